@@ -1,0 +1,31 @@
+#include "Guard.h"
+
+#include <utility>
+
+namespace {
+HandlerGuard &CurrentGuard()
+{
+    static HandlerGuard guard;
+    return guard;
+}
+} // namespace
+
+void SetHandlerGuard(HandlerGuard guard)
+{
+    CurrentGuard() = std::move(guard);
+}
+
+void RunHandler(const Handler &handler)
+{
+    if (!handler)
+        return;
+    try {
+        if (const HandlerGuard &guard = CurrentGuard())
+            guard(handler);
+        else
+            handler();
+    } catch (...) {
+        // The guard reports what it can; whatever still escapes it must not
+        // unwind through the Qt frames that called us.
+    }
+}

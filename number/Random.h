@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// The generator: one 32-bit state, 0 at start-up, stepped by RandomBelow and
+// replaced from the time of day by SeedFromClock. Nothing else touches it.
+
+// One step of the recurrence; returns the new state.
+std::uint32_t AdvanceSeed();
+
+// One step, then the new state scaled onto 0 .. range - 1 (0 for ranges 0 and 1).
+std::uint16_t RandomBelow(std::uint16_t range);
+
+// Replaces the state from the local time of day; takes no step.
+void SeedFromClock();
+
+struct TimeOfDay
+{
+    int hours;      // 0 .. 23
+    int minutes;    // 0 .. 59
+    int seconds;    // 0 .. 59
+    int hundredths; // 0 .. 99
+};
+
+// The local time of day from the system clock, reduced to hundredths.
+TimeOfDay SystemTimeOfDay();
+
+// Where SeedFromClock reads the time. Tests put a fixed reading here; nullptr
+// restores the system clock. Returns the previous source.
+using TimeOfDaySource = TimeOfDay (*)();
+TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source);
