@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -147,6 +150,36 @@ TEST(SystemClock, FieldsLieInTheirRanges)
     EXPECT_GE(now.hundredths, 0);
     EXPECT_LE(now.hundredths, 99);
 }
+
+#ifndef _WIN32
+// The same clock as the reading: time() may lag it by a coarse tick.
+std::time_t WholeSecondsNow()
+{
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
+// The reading is local time, not UTC: in a zone 5:30 east of Greenwich the
+// hours and minutes are shifted by that much.
+TEST(SystemClock, ReadsLocalTime)
+{
+    setenv("TZ", "UTC-05:30", 1);
+    tzset();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::time_t before = WholeSecondsNow();
+        const TimeOfDay now = SystemTimeOfDay();
+        if (WholeSecondsNow() != before) {
+            continue;
+        }
+        std::tm utc{};
+        gmtime_r(&before, &utc);
+        const int utcMinutes = utc.tm_hour * 60 + utc.tm_min;
+        EXPECT_EQ(now.hours * 60 + now.minutes, (utcMinutes + 5 * 60 + 30) % (24 * 60));
+        EXPECT_EQ(now.seconds, utc.tm_sec);
+        return;
+    }
+    FAIL() << "the clock never held still for one second";
+}
+#endif
 
 std::uint32_t StateOf(TimeOfDay t)
 {
