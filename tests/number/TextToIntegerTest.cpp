@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"FitsWithOneToSpare", 223, 254, "x' is not a valid integer value"},
         LongTextCase{"FillsTheLimit", 224, 255, "x' is not a valid integer value"},
         LongTextCase{"LosesTheLastLetter", 225, 255, "x' is not a valid integer valu"},
-        LongTextCase{"KeepsOnlyTheText", 255, 255, "'" + Text(254, 'x')}),
+        LongTextCase{"KeepsOnlyTheText", 255, 255, Text("'").append(254, 'x')}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ConvertErrorMessage, NamesTheTextWithItsLeadingBlanks)
 {
     const Text text = std::string(254, ' ') + "z";
-    EXPECT_EQ(MessageFor(text), "'" + std::string(254, ' '));
+    EXPECT_EQ(MessageFor(text), Text("'").append(254, ' '));
 }
 
 TEST(ExceptionMessage, IsCutTo255Characters)
