@@ -44,7 +44,7 @@ protected:
     }
 };
 
-// The state behind the next step: the step after state s returns s * M + 1.
+// What AdvanceSeed returns when the generator holds the given state.
 std::uint32_t NextStateAfter(std::uint32_t state)
 {
     return state * 134775813u + 1u;
