@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+// The one bridge between the program's texts (single-byte code page 1251)
+// and Qt's Unicode strings.
+
+// Every byte has a character, except 0x98, which shows as U+FFFD.
+QString ToQString(std::string_view text1251);
+
+// Characters that code page 1251 cannot write become '?'; a surrogate pair
+// counts as one character.
+std::string FromQString(QStringView text);
+
+// Lower-cases the letters of code page 1251, Latin and Cyrillic alike.
+std::string AnsiLower(std::string text1251);
