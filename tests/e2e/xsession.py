@@ -24,15 +24,17 @@ class Timeout(AssertionError):
     pass
 
 
-def wait_for(what, probe, deadline=DEADLINE, interval=0.02):
-    """Polls probe() until it returns something truthy and returns that."""
+def wait_for(what, probe, deadline=DEADLINE, interval=0.02, seen=None):
+    """Polls probe() until it returns something truthy and returns that.
+    seen(), when given, tells what there was instead on a timeout."""
     end = time.monotonic() + deadline
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > end:
-            raise Timeout(f"timed out after {deadline:g} s waiting for {what}")
+            instead = f"; there was {seen()!r}" if seen else ""
+            raise Timeout(f"timed out after {deadline:g} s waiting for {what}{instead}")
         time.sleep(interval)
         interval = min(interval * 1.5, 0.2)
 
@@ -334,7 +336,7 @@ class Node:
 
 # AT-SPI state numbers (AtspiStateType) that the cases read.
 STATES = {1: "active", 4: "checked", 7: "editable", 8: "enabled", 11: "focusable",
-          12: "focused", 21: "sensitive", 22: "showing", 25: "visible", 24: "single line"}
+          12: "focused", 24: "sensitive", 25: "showing", 26: "single line", 30: "visible"}
 
 
 class Accessibility:
