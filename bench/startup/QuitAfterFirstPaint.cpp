@@ -1,15 +1,19 @@
 // Linked into the start-up benchmark builds only. When the application object
 // is constructed, it starts watching for the first paint of a top-level
-// window; once that paint has been flushed it prints the monotonic clock and
-// the peak resident memory so far, and ends the event loop. The program's own
-// main() runs unchanged around it.
+// window (its first expose); once that paint has been flushed it prints the
+// monotonic clock and the peak resident memory so far, and ends the event
+// loop. The program's own main() runs unchanged around it. It also prints the
+// clock when the application object is done, when the window is first shown
+// and when it is first exposed, to split the start-up into phases.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -50,17 +54,29 @@ class FirstPaintWatcher : public QObject
 public:
     using QObject::QObject;
 
+    // A top-level widget paints when its window is exposed: the widgets
+    // paint into the backing store and it is flushed while the expose event
+    // is handled. (The form itself may get no paint event at all, covered as
+    // it is by its controls.) The queued call runs after that.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Show && !shown_) {
             auto *widget = qobject_cast<QWidget *>(watched);
             if (widget && widget->isWindow() && !widget->size().isEmpty()) {
+                shown_ = true;
+                Report("show-ns", MonotonicNanoseconds());
+            }
+        }
+        if (event->type() == QEvent::Expose && !seen_) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isTopLevel() && !window->geometry().isEmpty()) {
                 seen_ = true;
-                // The children paint and the backing store is flushed in this
-                // same pass; the queued call runs after it.
+                Report("expose-ns", MonotonicNanoseconds());
                 QMetaObject::invokeMethod(
                     this,
-                    [] {
+                    [window] {
+                        if (!window->isExposed())
+                            std::_Exit(3); // not the painted window after all
                         Report("first-paint-ns", MonotonicNanoseconds());
                         Report("peak-kib", PeakResidentKiB());
                         QCoreApplication::quit();
@@ -72,6 +88,7 @@ public:
     }
 
 private:
+    bool shown_ = false;
     bool seen_ = false;
 };
 
@@ -83,6 +100,7 @@ struct ExitReport
 
 void StartWatching()
 {
+    Report("application-ns", MonotonicNanoseconds());
     QCoreApplication::instance()->installEventFilter(
         new FirstPaintWatcher(QCoreApplication::instance()));
 }

@@ -49,8 +49,15 @@ def start_xvfb():
     return xvfb, ":" + display
 
 
+PHASES = [("application-ns", "exec to application object"),
+          ("show-ns", "to window shown"),
+          ("expose-ns", "to window exposed"),
+          ("first-paint-ns", "to first paint flushed")]
+
+
 def run_once(executable, env):
-    """Returns (milliseconds from exec to first paint, peak MiB)."""
+    """Returns the milliseconds from exec to each phase's end, keyed as
+    PHASES, and "peak" in MiB."""
     read_end, write_end = os.pipe()
     started = time.monotonic_ns()
     pid = os.posix_spawn(executable, [executable], env,
@@ -72,16 +79,18 @@ def run_once(executable, env):
     _, status, _ = os.wait4(pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{executable} ended with {os.waitstatus_to_exitcode(status)}")
-    painted, peak = None, None
+    result = {}
     for line in output.decode().splitlines():
         key, _, value = line.partition(" ")
-        if key == "first-paint-ns":
-            painted = int(value)
+        if key.endswith("-ns"):
+            result.setdefault(key, (int(value) - started) / 1e6)
         elif key == "peak-kib":
-            peak = int(value)  # the last report, at exit, counts
-    if painted is None or peak is None:
-        sys.exit(f"{executable} reported no first paint")
-    return (painted - started) / 1e6, peak / 1024
+            result["peak"] = int(value) / 1024  # the last report, at exit, counts
+    missing = [key for key, _ in PHASES if key not in result] + \
+        ([] if "peak" in result else ["peak-kib"])
+    if missing:
+        sys.exit(f"{executable} did not report {', '.join(missing)}")
+    return result
 
 
 def main():
@@ -98,7 +107,7 @@ def main():
     env["DISPLAY"] = display
     runtime_dir = tempfile.TemporaryDirectory(prefix="startup-bench-")
     env["XDG_RUNTIME_DIR"] = runtime_dir.name  # created 0700, as Qt wants it
-    results = {name: ([], []) for name, _ in PROGRAMS}
+    results = {name: [] for name, _ in PROGRAMS}
     try:
         for _ in range(WARM_UP_RUNS):
             for _, target in PROGRAMS:
@@ -107,26 +116,36 @@ def main():
             # In turns, and each order half the time, so drift hits both alike.
             order = PROGRAMS if i % 2 == 0 else PROGRAMS[::-1]
             for name, target in order:
-                ms, mib = run_once(os.path.join(BUILD, target), env)
-                results[name][0].append(ms)
-                results[name][1].append(mib)
+                results[name].append(run_once(os.path.join(BUILD, target), env))
     finally:
         xvfb.terminate()
         xvfb.wait()
         runtime_dir.cleanup()
 
-    print(f"{args.runs} runs each on Xvfb {display}, {os.cpu_count()} cores (nproc {len(os.sched_getaffinity(0))})")
-    print(f"{'':10}{'start-up median':>17}{'min':>9}{'max':>9}{'peak RSS median':>18}")
-    medians = {}
+    def median(name, key):
+        return statistics.median(run[key] for run in results[name])
+
+    total = PHASES[-1][0]
+    print(f"{args.runs} runs each on Xvfb {display}, nproc {len(os.sched_getaffinity(0))}, "
+          f"load average {os.getloadavg()[0]:.1f}")
+    print(f"{'':10}{'start-up median':>17}{'min':>10}{'max':>10}{'peak RSS median':>18}")
     for name, _ in PROGRAMS:
-        times, peaks = results[name]
-        medians[name] = (statistics.median(times), statistics.median(peaks))
-        print(f"{name:10}{medians[name][0]:14.1f} ms{min(times):6.1f} ms{max(times):6.1f} ms"
-              f"{medians[name][1]:14.1f} MiB")
-    time_ratio = medians["program"][0] / medians["floor"][0]
-    memory_ratio = medians["program"][1] / medians["floor"][1]
-    print(f"{'ratio':10}{time_ratio:15.2f}x{'':18}{memory_ratio:15.2f}x"
+        times = [run[total] for run in results[name]]
+        print(f"{name:10}{median(name, total):14.1f} ms{min(times):7.1f} ms{max(times):7.1f} ms"
+              f"{median(name, 'peak'):14.1f} MiB")
+    print(f"{'ratio':10}{median('program', total) / median('floor', total):15.2f}x{'':20}"
+          f"{median('program', 'peak') / median('floor', 'peak'):15.2f}x"
           f"   (targets: 1.15x start-up, 1.10x memory)")
+    print("\nMedian length of each phase:")
+    print(f"{'':28}" + "".join(f"{name:>12}" for name, _ in PROGRAMS))
+    previous = None
+    for key, label in PHASES:
+        row = []
+        for name, _ in PROGRAMS:
+            lengths = [run[key] - (run[previous] if previous else 0) for run in results[name]]
+            row.append(statistics.median(lengths))
+        print(f"{label:28}" + "".join(f"{value:9.1f} ms" for value in row))
+        previous = key
 
 
 if __name__ == "__main__":
