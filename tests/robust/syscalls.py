@@ -146,6 +146,10 @@ def main():
              "-e", "trace=%file,%network", "-e", "signal=none", program],
             env=env, cwd=work)
         window = display.wait_for_window(tracer)
+        # A session: Enter presses Start, the default button, three times.
+        before = display.picture(window)
+        display.press_keys(window, [xsession.XK.XK_Return] * 3)
+        reacted = display.wait_for_change(window, before)
         display.request_close(window)
         try:
             status = tracer.wait(timeout=EXIT_DEADLINE_S)
@@ -160,6 +164,8 @@ def main():
     print("What the libraries beneath the program touched:")
     for note in notes:
         print("  " + note)
+    if not reacted:
+        faults.append("the window did not change after Start was pressed")
     if status != 0:
         faults.append(f"exit code {status}, not 0")
     for fault in faults:

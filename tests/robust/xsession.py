@@ -5,7 +5,8 @@ import select
 import subprocess
 import time
 
-from Xlib import X, Xatom, display as xdisplay
+from Xlib import X, XK, Xatom, display as xdisplay
+from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
 START_DEADLINE_S = 30
@@ -64,6 +65,30 @@ class Xvfb:
                 return max(windows, key=area)
             time.sleep(0.02)  # polling with a deadline
         raise RuntimeError("no window appeared")
+
+    def picture(self, window):
+        geometry = window.get_geometry()
+        return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
+                                0xFFFFFFFF).data
+
+    def press_keys(self, window, keysyms):
+        """Focuses the window, as a window manager would, and types the keys
+        through the XTEST extension."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        for keysym in keysyms:
+            keycode = self.x.keysym_to_keycode(keysym)
+            xtest.fake_input(self.x, X.KeyPress, keycode)
+            xtest.fake_input(self.x, X.KeyRelease, keycode)
+        self.x.sync()
+
+    def wait_for_change(self, window, before, deadline_s=START_DEADLINE_S):
+        deadline = time.monotonic() + deadline_s
+        while time.monotonic() < deadline:
+            if self.picture(window) != before:
+                return True
+            time.sleep(0.02)  # polling with a deadline
+        return False
 
     def request_close(self, window):
         """What a window manager sends for the Close command: WM_DELETE_WINDOW."""
