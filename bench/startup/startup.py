@@ -57,7 +57,7 @@ PHASES = [("application-ns", "exec to application object"),
 
 def run_once(executable, env):
     """Returns the milliseconds from exec to each phase's end, keyed as
-    PHASES, and "peak" in MiB."""
+    PHASES, "peak" in MiB and "cpu", the process's CPU milliseconds."""
     read_end, write_end = os.pipe()
     started = time.monotonic_ns()
     pid = os.posix_spawn(executable, [executable], env,
@@ -76,10 +76,12 @@ def run_once(executable, env):
             break
         output += chunk
     os.close(read_end)
-    _, status, _ = os.wait4(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{executable} ended with {os.waitstatus_to_exitcode(status)}")
-    result = {}
+    # CPU time, all threads, to the end of the process: less swayed than
+    # the wall clock by whatever else the machine runs.
+    result = {"cpu": (usage.ru_utime + usage.ru_stime) * 1000}
     for line in output.decode().splitlines():
         key, _, value = line.partition(" ")
         if key.endswith("-ns"):
@@ -128,14 +130,16 @@ def main():
     total = PHASES[-1][0]
     print(f"{args.runs} runs each on Xvfb {display}, nproc {len(os.sched_getaffinity(0))}, "
           f"load average {os.getloadavg()[0]:.1f}")
-    print(f"{'':10}{'start-up median':>17}{'min':>10}{'max':>10}{'peak RSS median':>18}")
+    print(f"{'':10}{'start-up median':>17}{'min':>10}{'max':>10}{'peak RSS median':>18}"
+          f"{'CPU time median':>18}")
     for name, _ in PROGRAMS:
         times = [run[total] for run in results[name]]
         print(f"{name:10}{median(name, total):14.1f} ms{min(times):7.1f} ms{max(times):7.1f} ms"
-              f"{median(name, 'peak'):14.1f} MiB")
+              f"{median(name, 'peak'):14.1f} MiB{median(name, 'cpu'):15.1f} ms")
     print(f"{'ratio':10}{median('program', total) / median('floor', total):15.2f}x{'':20}"
           f"{median('program', 'peak') / median('floor', 'peak'):15.2f}x"
-          f"   (targets: 1.15x start-up, 1.10x memory)")
+          f"{median('program', 'cpu') / median('floor', 'cpu'):17.2f}x")
+    print("targets: start-up within 1.15x of the floor, memory within 1.10x")
     print("\nMedian length of each phase:")
     print(f"{'':28}" + "".join(f"{name:>12}" for name, _ in PROGRAMS))
     previous = None

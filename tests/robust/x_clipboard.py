@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Bad input pasted into the bound box of the real program through the X
+clipboard (a megabyte, which X hands over in INCR pieces; invalid UTF-8;
+characters outside code page 1251), on its own Xvfb display with openbox.
+Start must answer every paste with the right number or the right error box.
+
+    x_clipboard.py <numgen executable> <work directory>
+
+Uses the end-to-end harness of tests/e2e; the error box's text is read
+through the accessibility bus, as a screen reader reads it.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import DEADLINE, Session, wait_for  # noqa: E402
+
+CAPTION = "Генератор случайных чисел ..."
+START = (8 + 89 // 2, 96 + 25 // 2)
+RESULT = (96 + 137 // 2, 64 + 17 // 2)
+BOUND = (128 + 105 // 2, 40 + 17 // 2)
+SWITCH = (16 + 40, 16 + 17 // 2)
+TEMPLATE = "' is not a valid integer value"
+MEGABYTE = 1 << 20
+
+# (what, bytes offered as UTF8_STRING, the number shown, or the box's message)
+CASES = [
+    ("a megabyte after 254 blanks and 1", b" " * 254 + b"1" + b"x" * MEGABYTE, "0", None),
+    ("a megabyte of digits", b"1" * MEGABYTE, None, ("'" + "1" * 254)[:255]),
+    ("invalid UTF-8", b"\xff7\xc0", None, "'?7?" + TEMPLATE),
+    ("outside code page 1251", "５😀".encode(), None, "'??" + TEMPLATE),
+    ("control character", b"7\x01", None, "'7\x01" + TEMPLATE),
+]
+
+
+def offer_clipboard(s, data):
+    # xclip forks and serves the selection until another client takes it.
+    subprocess.run(["xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                   env=s.env, input=data, check=True, timeout=DEADLINE,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def clipboard(s):
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=s.env,
+                            capture_output=True, timeout=DEADLINE)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+
+def copied(s, keys, marker):
+    """The text that the keys copy to the clipboard, once it is there."""
+    offer_clipboard(s, marker.encode())
+    wait_for("our clipboard marker", lambda: clipboard(s) == marker)
+    s.key(*keys)
+    return wait_for("the copied text", lambda: (lambda t: t if t not in (None, marker) else None)(
+        clipboard(s)))
+
+
+def box_texts(s, pid, caption):
+    """The texts inside the program's box with that caption, as AT-SPI reads them."""
+    app = s.a11y.application(pid)
+    boxes = [n for n in (app.walk() if app else []) if n.name == caption and n.role != "application"]
+    return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
+
+
+def main():
+    program_path, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    failures = []
+    with Session(work, accessible=True) as s:
+        program = s.start(program_path)
+        main_window = program.wait_window(CAPTION)
+        main_window.wait_active()
+
+        def result():
+            main_window.click(*RESULT)
+            main_window.wait_active()
+            return copied(s, ["Home", "shift+End", "ctrl+c"], "<no copy>")
+
+        # Two draws with the bound switched off, so the result box shows 31.
+        main_window.click(*START)
+        main_window.click(*START)
+        assert result() == "31", "the first two draws are not 0, 31"
+        main_window.click(*SWITCH)
+
+        for what, data, number, message in CASES:
+            offer_clipboard(s, data)
+            main_window.click(*BOUND)
+            s.key("ctrl+a", "ctrl+v")
+            main_window.click(*START)
+            if number is not None:
+                got = result()
+                if got != number:
+                    failures.append(f"{what}: the result box shows {got!r}, want {number!r}")
+                continue
+            box = program.wait_window(exclude=[main_window])
+            box.wait_active()
+            text = wait_for("the error box's text for a screen reader",
+                            lambda: box_texts(s, program.pid, box.title()))
+            if message + "." not in text:
+                failures.append(f"{what}: the error box says {text!r}, want {message + '.'!r}")
+            s.key("Return")
+            wait_for("the error box to close",
+                     lambda: box.id not in {w.id for w in program.windows()})
+            main_window.wait_active()
+        main_window.close()
+        code = program.wait()
+        if code != 0:
+            failures.append(f"exit code {code}")
+    for failure in failures:
+        print("FAULT: " + failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
