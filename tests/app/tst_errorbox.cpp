@@ -90,8 +90,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("bad bound") << "'abc' is not a valid integer value"
                                    << "'abc' is not a valid integer value.";
-        QTest::newRow("full stop already") << "Ends with one." << "Ends with one..";
-        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("full stop already") << "Ends with one."
+                                           << "Ends with one..";
+        QTest::newRow("cyrillic") << "Ошибка"
+                                  << "Ошибка.";
     }
     void showsTheMessageWithAFullStop()
     {
