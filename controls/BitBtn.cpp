@@ -1,0 +1,71 @@
+#include "BitBtn.h"
+
+#include "Cp1251.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+QPixmap Transparent(const QImage &image, const QColor &transparent)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    return pixmap;
+}
+} // namespace
+
+TBitBtn::TBitBtn(TForm &owner) : TCustomButton(owner) {}
+
+void TBitBtn::LoadGlyph(std::string_view resourcePath)
+{
+    const QImage strip(QString::fromUtf8(resourcePath.data(), resourcePath.size()));
+    if (strip.isNull()) {
+        glyph_ = disabledGlyph_ = QPixmap();
+    } else {
+        const int side = strip.height();
+        glyph_ = Transparent(strip.copy(0, 0, side, side), GlyphTransparent);
+        disabledGlyph_ = Transparent(strip.copy(side, 0, side, side), GlyphTransparent);
+    }
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    drawGlyphAndCaption(painter, sunken);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void TBitBtn::drawGlyphAndCaption(QPainter &painter, bool sunken)
+{
+    const QPixmap &glyph = Glyph(isEnabled());
+    const QString caption = ToQString(Caption());
+    const QFontMetrics metrics = fontMetrics();
+    const int captionWidth = metrics.horizontalAdvance(caption);
+    const int glyphWidth = glyph.isNull() ? 0 : glyph.width() + GlyphSpacing;
+    QRect area = rect();
+    if (sunken)
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
+    const int x = area.left() + (area.width() - glyphWidth - captionWidth) / 2;
+    if (!glyph.isNull())
+        painter.drawPixmap(x, area.top() + (area.height() - glyph.height()) / 2, glyph);
+    painter.setFont(font());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(x + glyphWidth, baseline, caption);
+}

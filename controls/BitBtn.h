@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CustomButton.h"
+
+#include <QPixmap>
+
+#include <string_view>
+
+// A push button carrying a glyph left of its caption, the block of glyph and
+// caption centred in the button. The glyph comes from a strip of two square
+// images, the first for the enabled and the second for the disabled button;
+// pixels of the strip's transparent colour show the button face.
+class TBitBtn : public TCustomButton
+{
+public:
+    static constexpr int GlyphSpacing = 4;
+    static inline const QColor GlyphTransparent{128, 128, 0};
+
+    explicit TBitBtn(TForm &owner);
+
+    // Loads the strip from a resource path. A missing picture leaves the
+    // button with its caption only.
+    void LoadGlyph(std::string_view resourcePath);
+    const QPixmap &Glyph(bool enabled) const { return enabled ? glyph_ : disabledGlyph_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawGlyphAndCaption(QPainter &painter, bool sunken);
+
+    QPixmap glyph_;
+    QPixmap disabledGlyph_;
+};

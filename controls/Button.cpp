@@ -1,0 +1,3 @@
+#include "Button.h"
+
+TButton::TButton(TForm &owner) : TCustomButton(owner) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CustomButton.h"
+
+// A push button: the style's button face with the caption centred.
+class TButton : public TCustomButton
+{
+public:
+    explicit TButton(TForm &owner);
+};

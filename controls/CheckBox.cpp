@@ -1,0 +1,27 @@
+#include "CheckBox.h"
+
+#include "Cp1251.h"
+#include "Form.h"
+
+TCheckBox::TCheckBox(TForm &owner) : QCheckBox(owner.ClientWidget()), TControl(owner, *this, true)
+{
+    connect(this, &QAbstractButton::toggled, this, [this] { Click(); });
+}
+
+void TCheckBox::SetCaption(std::string_view caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setText(ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    setChecked(checked);
+}
+
+bool TCheckBox::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}

@@ -1,0 +1,81 @@
+#include "Control.h"
+
+#include "Cp1251.h"
+#include "Form.h"
+
+#include <QWidget>
+
+TControl::TControl(TForm &owner, QWidget &self, bool canFocus)
+    : owner_(owner), widget_(self), canFocus_(canFocus)
+{
+    widget_.setFocusPolicy(canFocus ? Qt::StrongFocus : Qt::NoFocus);
+    owner_.InsertControl(*this);
+}
+
+TControl::~TControl()
+{
+    owner_.RemoveControl(*this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, width, height);
+    if (bounds == widget_.geometry())
+        return;
+    widget_.setGeometry(bounds);
+    owner_.ControlBoundsChanged(*this);
+}
+
+int TControl::Left() const
+{
+    return widget_.x();
+}
+
+int TControl::Top() const
+{
+    return widget_.y();
+}
+
+int TControl::Width() const
+{
+    return widget_.width();
+}
+
+int TControl::Height() const
+{
+    return widget_.height();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (!visible)
+        owner_.ControlUnavailable(*this);
+    widget_.setVisible(visible);
+    owner_.ControlBoundsChanged(*this);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (!enabled)
+        owner_.ControlUnavailable(*this);
+    widget_.setEnabled(enabled);
+    EnabledChanged();
+}
+
+void TControl::SetFont(std::string_view name, int height)
+{
+    if (name == fontName_ && height == fontHeight_)
+        return;
+    fontName_ = name;
+    fontHeight_ = height;
+    QFont font(ToQString(name));
+    font.setPixelSize(height);
+    widget_.setFont(font);
+    FontChanged();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Guard.h"
+
+#include <QFont>
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+class TForm;
+
+// What every control of a form has, whatever Qt widget draws it: a place in
+// the form's client area in pixels, its own font, an enabled and a visible
+// state and a click event. The form keeps its controls in creation order.
+//
+// A control kind derives from the Qt widget that fits it and from TControl;
+// the widget is created as a child of the form's client area.
+class TControl
+{
+public:
+    TControl(const TControl &) = delete;
+    TControl &operator=(const TControl &) = delete;
+    virtual ~TControl();
+
+    QWidget &Widget() { return widget_; }
+    const QWidget &Widget() const { return widget_; }
+    TForm &Owner() const { return owner_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    // Setting a state to the value it has does nothing. Hiding or disabling
+    // the focused control makes the form move the focus on at once.
+    void SetVisible(bool visible);
+    bool Visible() const { return visible_; }
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+    // The font: a face name (code page 1251) and a character height in
+    // pixels. The colour is always black.
+    void SetFont(std::string_view name, int height);
+    int FontHeight() const { return fontHeight_; }
+    const std::string &FontName() const { return fontName_; }
+
+    // Controls that can take the keyboard focus sit in the form's tab order.
+    bool CanFocus() const { return canFocus_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    bool TabStop() const { return canFocus_ && tabStop_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    int TabOrder() const { return tabOrder_; }
+
+    // Run through RunHandler whenever the control is clicked.
+    Handler OnClick;
+
+    // The form has created all of its controls and scaled them.
+    virtual void Loaded() {}
+
+protected:
+    TControl(TForm &owner, QWidget &self, bool canFocus);
+
+    void Click() const { RunHandler(OnClick); }
+    virtual void FontChanged() {}
+    virtual void EnabledChanged() {}
+
+private:
+    TForm &owner_;
+    QWidget &widget_;
+    bool canFocus_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool tabStop_ = true;
+    int tabOrder_ = -1;
+    std::string fontName_;
+    int fontHeight_ = 0;
+};

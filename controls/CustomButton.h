@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QPushButton>
+
+#include <string>
+#include <string_view>
+
+// What push buttons and bitmap buttons share: a caption, the design flag
+// "default button" and the active state that the form gives them as the
+// focus moves. Only an active button is drawn with the default-button
+// emphasis and can be clicked by Enter.
+class TCustomButton : public QPushButton, public TControl
+{
+public:
+    // The caption in code page 1251. An "&" is shown as it is: no caption
+    // makes an accelerator.
+    void SetCaption(std::string_view caption);
+    const std::string &Caption() const { return caption_; }
+
+    void SetDefaultButton(bool isDefault) { defaultButton_ = isDefault; }
+    bool DefaultButton() const { return defaultButton_; }
+
+    void SetActive(bool active);
+    bool Active() const { return active_; }
+
+protected:
+    explicit TCustomButton(TForm &owner);
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    std::string caption_;
+    bool defaultButton_ = false;
+    bool active_ = false;
+};

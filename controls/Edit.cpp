@@ -1,0 +1,56 @@
+#include "Edit.h"
+
+#include "Cp1251.h"
+#include "Form.h"
+#include "Look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TEdit::TEdit(TForm &owner) : QLineEdit(owner.ClientWidget()), TControl(owner, *this, true)
+{
+    setFrame(false);
+    setTextMargins(1, 1, 1, 1);
+    // No length limit of our own: QLineEdit's default is 32767.
+}
+
+std::string TEdit::Text() const
+{
+    std::string text = FromQString(QLineEdit::text());
+    if (text.size() > MaxTextLength)
+        text.resize(MaxTextLength);
+    return text;
+}
+
+void TEdit::SetText(std::string_view text)
+{
+    const QString converted = ToQString(text);
+    if (converted != QLineEdit::text())
+        setText(converted);
+}
+
+void TEdit::DrawOuterFrame(QPainter &painter) const
+{
+    const QRect frame = geometry().adjusted(-1, -1, 0, 0);
+    painter.setPen(Look::ButtonShadow);
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(Look::ButtonHighlight);
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+}
+
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Look::WindowFrame);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}

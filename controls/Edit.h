@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+class QPainter;
+
+// A single-line edit box: white, with a one-pixel border in the window-frame
+// colour inside its rectangle and a sunken 3-D frame one pixel outside it,
+// which the client area draws. Its height is what the form gives it; it does
+// not follow the font.
+class TEdit : public QLineEdit, public TControl
+{
+public:
+    // The program reads at most this many characters of a box.
+    static constexpr std::size_t MaxTextLength = 255;
+
+    explicit TEdit(TForm &owner);
+
+    // The text in code page 1251, its first MaxTextLength characters.
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    // The sunken frame round the box, in the parent's coordinates.
+    void DrawOuterFrame(QPainter &painter) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

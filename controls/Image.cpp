@@ -1,0 +1,29 @@
+#include "Image.h"
+
+#include "Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(TForm &owner) : QWidget(owner.ClientWidget()), TControl(owner, *this, false) {}
+
+void TImage::LoadPicture(std::string_view resourcePath)
+{
+    picture_ = QPixmap(QString::fromUtf8(resourcePath.data(), resourcePath.size()));
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}

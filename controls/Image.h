@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <string_view>
+
+// A picture box: the picture at its natural size from the top-left corner,
+// neither stretched nor centred; the rest of the box shows the form's
+// background.
+class TImage : public QWidget, public TControl
+{
+public:
+    explicit TImage(TForm &owner);
+
+    // Loads the picture from a resource path; a missing one leaves the box
+    // empty.
+    void LoadPicture(std::string_view resourcePath);
+    const QPixmap &Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap picture_;
+};

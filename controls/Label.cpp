@@ -1,0 +1,97 @@
+#include "Label.h"
+
+#include "Cp1251.h"
+#include "Form.h"
+#include "Look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// Walks the text's runs between tabs: calls draw(x, run) for each run and
+// returns the width of the whole line.
+template <class Draw>
+int LayOutLine(const QString &text, const QFontMetrics &metrics, int tabStop, Draw draw)
+{
+    int x = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+        const QString run = text.mid(start, tab < 0 ? -1 : tab - start);
+        draw(x, run);
+        x += metrics.horizontalAdvance(run);
+        if (tab < 0)
+            return x;
+        x = (x / tabStop + 1) * tabStop;
+        start = tab + 1;
+    }
+}
+
+int TabStopWidth(const QFontMetrics &metrics)
+{
+    return std::max(1, TLabel::TabStopChars * metrics.averageCharWidth());
+}
+} // namespace
+
+TLabel::TLabel(TForm &owner) : QLabel(owner.ClientWidget()), TControl(owner, *this, false)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setText(ToQString(caption));
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+QSize TLabel::TextExtent(std::string_view text) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString line = text.empty() ? QStringLiteral(" ") : ToQString(text);
+    const int width = LayOutLine(line, metrics, TabStopWidth(metrics), [](int, const QString &) {});
+    return {width, metrics.height()};
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!autoSize_)
+        return;
+    const QSize extent = TextExtent(caption_);
+    SetBounds(Left(), Top(), extent.width(), extent.height());
+}
+
+void TLabel::EnabledChanged()
+{
+    AdjustBounds();
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? Look::FontColor
+                               : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    LayOutLine(ToQString(caption_), metrics, TabStopWidth(metrics),
+               [&](int x, const QString &run) { painter.drawText(x, metrics.ascent(), run); });
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}

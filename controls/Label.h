@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QLabel>
+
+#include <string>
+#include <string_view>
+
+// A label: one line of text, left-aligned, tabs expanded, opaque on the
+// form's background. It takes the size of its text, keeping its left and top
+// edges, whenever its text, font or enabled state changes and once the form
+// is loaded; an empty text measures as one blank. A disabled label draws its
+// text in the scheme's grey-text colour.
+class TLabel : public QLabel, public TControl
+{
+public:
+    // Tab stops stand every TabStopChars average character widths.
+    static constexpr int TabStopChars = 8;
+
+    explicit TLabel(TForm &owner);
+
+    void SetCaption(std::string_view caption);
+    const std::string &Caption() const { return caption_; }
+    void SetAutoSize(bool autoSize);
+    bool AutoSize() const { return autoSize_; }
+
+    // The size of a text drawn on one line in this label's font.
+    QSize TextExtent(std::string_view text) const;
+
+    void Loaded() override { AdjustBounds(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void FontChanged() override { AdjustBounds(); }
+    void EnabledChanged() override;
+
+private:
+    void AdjustBounds();
+
+    std::string caption_;
+    bool autoSize_ = true;
+};

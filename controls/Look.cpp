@@ -1,0 +1,42 @@
+#include "Look.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace Look {
+
+QPalette ClassicPalette()
+{
+    QPalette palette(ButtonFace, FormBackground);
+    palette.setColor(QPalette::Window, FormBackground);
+    palette.setColor(QPalette::WindowText, FontColor);
+    palette.setColor(QPalette::Base, WindowColor);
+    palette.setColor(QPalette::AlternateBase, WindowColor);
+    palette.setColor(QPalette::Text, FontColor);
+    palette.setColor(QPalette::Button, ButtonFace);
+    palette.setColor(QPalette::ButtonText, FontColor);
+    palette.setColor(QPalette::Light, ButtonHighlight);
+    palette.setColor(QPalette::Midlight, ButtonFace);
+    palette.setColor(QPalette::Mid, ButtonShadow);
+    palette.setColor(QPalette::Dark, ButtonShadow);
+    palette.setColor(QPalette::Shadow, DarkShadow);
+    palette.setColor(QPalette::Highlight, Highlight);
+    palette.setColor(QPalette::HighlightedText, HighlightText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, GrayText);
+    return palette;
+}
+
+QStyle *ClassicStyle()
+{
+    static QStyle *style = [] {
+        QStyle *created = QStyleFactory::create(QStringLiteral("Windows"));
+        if (created)
+            created->setParent(qApp);
+        return created;
+    }();
+    return style;
+}
+
+} // namespace Look
