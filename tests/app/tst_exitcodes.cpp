@@ -96,6 +96,23 @@ TEST_F(ShellOnX, CloseRequestEndsWithZeroAndTheCommandLineChangesNothing)
     EXPECT_EQ(ExitCode(), 0);
 }
 
+TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads)
+{
+    Start(QString::fromUtf8(CYRILLIC_SHELL_CHILD), {});
+    const auto window = server.WaitForWindow(child.processId(), StandInCaption, WindowDeadline);
+    ASSERT_TRUE(window);
+    const QByteArray title = QString::fromUtf8("Генератор").toUtf8();
+    EXPECT_EQ(server.Property(*window, "WM_CLASS"), title + '\0' + title + '\0');
+    EXPECT_EQ(server.Property(*window, "_NET_WM_ICON_NAME"), title);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return server.PropertyType(*window, "WM_ICON_NAME") == "COMPOUND_TEXT"; }, 5s));
+    // ISO 8859-5 in the right half, as compound text writes Cyrillic.
+    EXPECT_EQ(server.Property(*window, "WM_ICON_NAME"),
+              QByteArray("\x1b-L\xb3\xd5\xdd\xd5\xe0\xd0\xe2\xde\xe0"));
+    server.SendDeleteWindow(*window);
+    EXPECT_EQ(ExitCode(), 0);
+}
+
 TEST_F(ShellOnX, StartUpFailureShowsTheFatalBoxAndEndsWithOne)
 {
     Start(SHELL_CHILD, "failing-form");
