@@ -11,6 +11,7 @@
 #include <string>
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX
 #include <windows.h>
 #endif
 

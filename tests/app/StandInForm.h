@@ -17,8 +17,10 @@ public:
         setWindowTitle(QStringLiteral("Stand-in form"));
         setGeometry(200, 103, FormWidth, FormHeight);
         button = new QPushButton(QStringLiteral("Button"), this);
+        button->setObjectName(QStringLiteral("button"));
         button->setGeometry(8, 8, 100, 25);
         edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("edit"));
         edit->setGeometry(8, 48, 150, 20);
         button->setFocus();
     }

@@ -87,6 +87,12 @@ XServer::XServer()
 
 XServer::~XServer()
 {
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        if (!windowManager_.waitForFinished(5000))
+            windowManager_.kill();
+        windowManager_.waitForFinished();
+    }
     if (connection_)
         xcb_disconnect(connection_);
     if (xvfb_.state() != QProcess::NotRunning) {
@@ -142,16 +148,54 @@ xcb_rectangle_t XServer::Geometry(xcb_window_t window)
     return {reply->x, reply->y, reply->width, reply->height};
 }
 
-std::optional<xcb_window_t> XServer::FindWindow(qint64 pid, const QString &name)
+bool XServer::StartWindowManager()
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", Display());
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+    if (!windowManager_.waitForStarted())
+        return false;
+    return WaitUntil([&] { return Property32(root_, "_NET_SUPPORTING_WM_CHECK") != 0; }, 10s);
+}
+
+uint32_t XServer::Property32(xcb_window_t window, const char *name)
+{
+    auto reply = Take(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+}
+
+// The clients of the window manager, or the root's children without one.
+std::vector<xcb_window_t> XServer::TopLevelWindows()
+{
+    auto clients = Take(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    if (clients && clients->format == 32 && xcb_get_property_value_length(clients.get()) > 0) {
+        const auto *windows =
+            static_cast<const xcb_window_t *>(xcb_get_property_value(clients.get()));
+        return {windows, windows + xcb_get_property_value_length(clients.get()) / 4};
+    }
     auto tree =
         Take(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
-        return std::nullopt;
+        return {};
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+std::optional<xcb_window_t> XServer::FindWindow(qint64 pid, const QString &name)
+{
     const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const xcb_window_t window = children[i];
+    for (const xcb_window_t window : TopLevelWindows()) {
         auto attributes = Take(xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, window), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)

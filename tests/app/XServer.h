@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // An Xvfb of the test's own on a free display number, and what the tests ask
 // of the windows on it.
@@ -29,7 +30,12 @@ public:
                                               std::chrono::milliseconds deadline);
     std::optional<xcb_window_t> FindWindow(qint64 pid, const QString &name);
 
+    // Starts openbox on the display and waits until it manages it.
+    bool StartWindowManager();
+
     QByteArray Property(xcb_window_t window, const char *name);
+    // The first 32-bit value of a property, 0 when there is none.
+    uint32_t Property32(xcb_window_t window, const char *name);
     QByteArray PropertyType(xcb_window_t window, const char *name);
     xcb_rectangle_t Geometry(xcb_window_t window);
 
@@ -41,8 +47,10 @@ public:
 
 private:
     xcb_atom_t Atom(const char *name);
+    std::vector<xcb_window_t> TopLevelWindows();
 
     QProcess xvfb_;
+    QProcess windowManager_;
     int number_ = 0;
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t root_ = 0;

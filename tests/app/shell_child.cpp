@@ -2,7 +2,8 @@
 // code tests. SHELL_CHILD_SCENARIO picks what goes wrong:
 //   (unset)       nothing: the form shows until it is closed;
 //   failing-form  the form's construction throws;
-//   stack         a handler exhausts the stack once the loop runs.
+//   stack         a handler exhausts the stack once the loop runs;
+//   report-focus  nothing, and every change of focus is written to stdout.
 #include "Application.h"
 #include "Exception.h"
 #include "Guard.h"
@@ -10,6 +11,8 @@
 #include "StandInForm.h"
 
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 volatile bool stopRecursion = false;
@@ -56,5 +59,12 @@ int main(int argc, char *argv[])
             application.CreateForm(Overflowing);
         else
             application.CreateForm(Form);
+        if (scenario == "report-focus") {
+            QObject::connect(
+                &application, &QApplication::focusChanged, [](QWidget *, QWidget *now) {
+                    std::printf("focus %s\n", now ? qPrintable(now->objectName()) : "none");
+                    std::fflush(stdout);
+                });
+        }
     });
 }

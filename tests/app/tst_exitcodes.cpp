@@ -113,6 +113,53 @@ TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads
     EXPECT_EQ(ExitCode(), 0);
 }
 
+// Under a window manager: minimised and restored, the form gets the focus
+// back on the control that had it.
+TEST_F(ShellOnX, RestoredFromMinimisedTheFocusIsBackWhereItWas)
+{
+    ASSERT_TRUE(server.StartWindowManager());
+    Start(SHELL_CHILD, "report-focus");
+    const auto window = server.WaitForWindow(child.processId(), StandInCaption, WindowDeadline);
+    ASSERT_TRUE(window);
+    QByteArray output;
+    const auto lastFocus = [&] {
+        output += child.readAllStandardOutput();
+        const QList<QByteArray> lines = output.trimmed().split('\n');
+        return lines.isEmpty() ? QByteArray() : lines.last();
+    };
+    const auto xdotool = [&](const QStringList &arguments) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", server.Display());
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        return tool.waitForFinished() && tool.exitCode() == 0;
+    };
+    const QString id = QString::number(*window);
+    ASSERT_TRUE(WaitUntil([&] { return lastFocus() == "focus button"; }, 10s)) << output.data();
+    ASSERT_TRUE(xdotool({"key", "Tab"}));
+    ASSERT_TRUE(WaitUntil([&] { return lastFocus() == "focus edit"; }, 10s)) << output.data();
+
+    constexpr uint32_t IconicState = 3;
+    constexpr uint32_t NormalState = 1;
+    ASSERT_TRUE(xdotool({"windowminimize", id}));
+    ASSERT_TRUE(
+        WaitUntil([&] { return server.Property32(*window, "WM_STATE") == IconicState; }, 10s));
+    // What labels the minimised program.
+    EXPECT_EQ(server.Property(*window, "_NET_WM_ICON_NAME"), "shell_child");
+    EXPECT_EQ(server.Property(*window, "WM_ICON_NAME"), "shell_child");
+    // The program notices that it has lost the focus.
+    ASSERT_TRUE(WaitUntil([&] { return lastFocus() == "focus none"; }, 10s)) << output.data();
+
+    ASSERT_TRUE(xdotool({"windowactivate", id}));
+    ASSERT_TRUE(
+        WaitUntil([&] { return server.Property32(*window, "WM_STATE") == NormalState; }, 10s));
+    EXPECT_TRUE(WaitUntil([&] { return lastFocus() == "focus edit"; }, 10s)) << output.data();
+
+    server.SendDeleteWindow(*window);
+    EXPECT_EQ(ExitCode(), 0);
+}
+
 TEST_F(ShellOnX, StartUpFailureShowsTheFatalBoxAndEndsWithOne)
 {
     Start(SHELL_CHILD, "failing-form");
