@@ -1,10 +1,10 @@
-#include <QApplication>
-#include <QLabel>
+#include "Application.h"
+#include "Program.h"
+#include "Unit1.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QLabel placeholder("numgen");
-    placeholder.show();
-    return application.exec();
+    return RunProgram(argc, argv, [](TApplication &application) {
+        application.CreateForm(Form1);
+    });
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Text.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// The application object: exactly one per program, created before the main
+// window and destroyed after it. It derives the program's title, owns the
+// program's forms, shows the main form and runs the event loop, and is the
+// last net for errors in the handling of any event.
+class TApplication : public QApplication
+{
+public:
+    // Qt gets a fixed command line of the program's name alone, so no option
+    // typed by the user changes what the program does.
+    TApplication();
+    ~TApplication() override;
+
+    const Text &Title() const { return title_; }
+
+    // Creates a form owned by the application and sets reference to it as
+    // soon as it is constructed. The first form created is the main form.
+    template <class Form> void CreateForm(Form *&reference);
+
+    QWidget *MainForm() const { return mainForm_; }
+
+    // Shows the main form in its normal state and runs the event loop until
+    // the main form is closed; returns the exit code, 0.
+    int Run();
+
+    // Destroys the forms, the main form first; the application object
+    // itself goes next.
+    void DestroyForms();
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void AddForm(QWidget *form, std::function<void()> clearReference,
+                 std::function<void()> show);
+    void ShowMainForm();
+
+    struct OwnedForm
+    {
+        QPointer<QWidget> form;
+        std::function<void()> clearReference;
+    };
+
+    Text title_;
+    std::vector<OwnedForm> forms_;
+    QPointer<QWidget> mainForm_;
+    std::function<void()> showMainForm_;
+};
+
+extern TApplication *Application;
+
+template <class Form> void TApplication::CreateForm(Form *&reference)
+{
+    auto *form = new Form(nullptr);
+    reference = form;
+    AddForm(
+        form, [&reference] { reference = nullptr; }, [form] { form->Show(); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Guard.h"
+#include "Text.h"
+
+#include <exception>
+
+// Reports an error that escaped the handling of a message: one of the
+// program's error objects in the error box, anything else in the fatal error
+// box. Returns when the user has dismissed the box; the program goes on.
+void ShowErrorBox(const std::exception_ptr &error);
+
+// The error box's text: the message and a full stop, always added.
+Text ErrorBoxText(const Text &message);
+
+// The guard that the shell hands to the layer: runs a handler and reports
+// whatever escapes it.
+void GuardHandler(const Handler &handler);

@@ -1,0 +1,219 @@
+#include "LastResort.h"
+
+#include "CodeAddress.h"
+#include "Cp1251.h"
+#include "WindowSystemProbe.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#if defined(__linux__)
+#include <csignal>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
+#endif
+
+namespace {
+constexpr char RuntimeErrorArgument[] = "--numgen-runtime-error";
+
+void FormatFailureCode(int code, char (&out)[4]) noexcept
+{
+    out[0] = char('0' + code / 100 % 10);
+    out[1] = char('0' + code / 10 % 10);
+    out[2] = char('0' + code % 10);
+    out[3] = '\0';
+}
+
+bool IsFailureCode(std::string_view text)
+{
+    return text.size() == 3 && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           text != "000";
+}
+
+bool IsCodeAddress(std::string_view text)
+{
+    static constexpr std::string_view hex = "0123456789ABCDEF";
+    if (text.size() != 9 || text[4] != ':')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != 4 && hex.find(text[i]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+#if defined(__linux__)
+// Everything the handler uses is prepared here before it can run.
+struct StackGuard
+{
+    std::uintptr_t lowest = 0; // the lowest address the program's stack may reach
+    std::uintptr_t highest = 0;
+    pid_t thread = 0;
+    struct sigaction previous = {};
+};
+StackGuard guard;
+alignas(16) char signalStack[64 * 1024];
+char programName[] = "numgen";
+char runtimeErrorArgument[sizeof RuntimeErrorArgument];
+char failureCodeArgument[4];
+char codeAddressArgument[10];
+
+// A fault this close to the stack's limit is the stack running out; the
+// margin covers a large frame jumping past the limit and the gap the kernel
+// keeps between the stack and the mapping below it.
+constexpr std::uintptr_t BelowLimitMargin = 16u << 20;
+constexpr std::uintptr_t AboveLimitMargin = 2u << 20;
+
+bool IsStackExhausted(std::uintptr_t fault) noexcept
+{
+    if (static_cast<pid_t>(syscall(SYS_gettid)) != guard.thread || guard.lowest == 0)
+        return false;
+    return fault < guard.highest && fault + BelowLimitMargin >= guard.lowest &&
+           fault < guard.lowest + AboveLimitMargin;
+}
+
+std::uintptr_t FaultingInstruction(void *context) noexcept
+{
+    const auto *uc = static_cast<const ucontext_t *>(context);
+#if defined(__x86_64__)
+    return static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__i386__)
+    return static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_EIP]);
+#elif defined(__aarch64__)
+    return static_cast<std::uintptr_t>(uc->uc_mcontext.pc);
+#else
+    (void)uc;
+    return 0;
+#endif
+}
+
+void PassOn(int signal, siginfo_t *info, void *context) noexcept
+{
+    const struct sigaction &previous = guard.previous;
+    if (previous.sa_flags & SA_SIGINFO) {
+        if (previous.sa_sigaction) {
+            previous.sa_sigaction(signal, info, context);
+            return;
+        }
+    } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+        previous.sa_handler(signal);
+        return;
+    }
+    // Back to the default action: the faulting instruction runs again and the
+    // system ends the process as it would have without us.
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+}
+
+void CloseDescriptorsAboveStandard() noexcept
+{
+#if defined(SYS_close_range)
+    if (syscall(SYS_close_range, 3u, ~0u, 0u) == 0)
+        return;
+#endif
+    struct rlimit limit = {};
+    const rlim_t highest = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                               ? limit.rlim_cur
+                               : 65536;
+    for (rlim_t fd = 3; fd < highest; ++fd)
+        close(static_cast<int>(fd));
+}
+
+void OnFault(int signal, siginfo_t *info, void *context)
+{
+    if (!IsStackExhausted(reinterpret_cast<std::uintptr_t>(info->si_addr))) {
+        PassOn(signal, info, context);
+        return;
+    }
+    FormatFailureCode(StackOverflowFailure, failureCodeArgument);
+    FormatCodeAddress(ExecutableOffset(FaultingInstruction(context)), codeAddressArgument);
+    CloseDescriptorsAboveStandard();
+    char *arguments[] = {programName, runtimeErrorArgument, failureCodeArgument,
+                         codeAddressArgument, nullptr};
+    execve("/proc/self/exe", arguments, environ);
+    _exit(StackOverflowFailure);
+}
+#endif
+} // namespace
+
+void InstallStackOverflowHandler()
+{
+#if defined(__linux__)
+    std::memcpy(runtimeErrorArgument, RuntimeErrorArgument, sizeof RuntimeErrorArgument);
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return;
+    void *stackAddress = nullptr;
+    size_t stackSize = 0;
+    const bool known = pthread_attr_getstack(&attributes, &stackAddress, &stackSize) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!known)
+        return;
+    guard.lowest = reinterpret_cast<std::uintptr_t>(stackAddress);
+    guard.highest = guard.lowest + stackSize;
+    guard.thread = static_cast<pid_t>(syscall(SYS_gettid));
+
+    stack_t alternate = {};
+    alternate.ss_sp = signalStack;
+    alternate.ss_size = sizeof signalStack;
+    if (sigaltstack(&alternate, nullptr) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_sigaction = OnFault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGSEGV, &action, &guard.previous);
+#endif
+}
+
+bool IsRuntimeErrorMode(int argc, char *argv[])
+{
+    return argc == 4 && std::string_view(argv[1]) == RuntimeErrorArgument &&
+           IsFailureCode(argv[2]) && IsCodeAddress(argv[3]);
+}
+
+Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
+{
+    char code[4];
+    FormatFailureCode(failureCode, code);
+    return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
+}
+
+int RunRuntimeErrorMode(char *argv[])
+{
+    const int failureCode = std::atoi(argv[2]);
+#if defined(__linux__)
+    // The fault handler ran with the fault signal blocked, and an exec keeps
+    // the signal mask.
+    sigset_t faultSignals;
+    sigemptyset(&faultSignals);
+    sigaddset(&faultSignals, SIGSEGV);
+    sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
+#endif
+    const std::uintptr_t offset = std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
+    static int argc = 1;
+    static char name[] = "numgen";
+    static char *arguments[] = {name, nullptr};
+    std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
+    QApplication application(argc, arguments);
+    probe.reset();
+    const Text text = RuntimeErrorText(failureCode, offset);
+    // The box has no caption of the program's own; "Error" is what the system
+    // puts on a box without one.
+    QMessageBox box(QMessageBox::Critical, ToQString("Error"), ToQString(text), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return failureCode;
+}

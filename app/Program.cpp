@@ -1,0 +1,62 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "CodeAddress.h"
+#include "FatalErrorBox.h"
+#include "LastResort.h"
+#include "WindowSystemProbe.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+namespace {
+constexpr int ExitNormal = 0;
+constexpr int ExitFatalError = 1;
+constexpr int ExitNoWindowSystem = 255;
+
+// The program keeps to its own pixel sizes and density rule, so Qt must not
+// scale; this has to be settled before the application object exists.
+void SwitchOffQtScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+}
+} // namespace
+
+int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)> &createForms)
+{
+    SwitchOffQtScaling();
+    if (IsRuntimeErrorMode(argc, argv))
+        return RunRuntimeErrorMode(argv);
+
+    NoteExecutableMapping();
+    InstallStackOverflowHandler();
+
+    std::unique_ptr<TApplication> application;
+    try {
+        std::optional<WindowSystemProbe> probe(std::in_place, ExitNoWindowSystem);
+        application = std::make_unique<TApplication>();
+    } catch (...) {
+        // Without the application object there is nothing to show a box with.
+        return ExitFatalError;
+    }
+
+    int exitCode = ExitNormal;
+    try {
+        createForms(*application);
+        exitCode = application->Run();
+    } catch (...) {
+        ShowFatalErrorBox(std::current_exception());
+        exitCode = ExitFatalError;
+    }
+    try {
+        application->DestroyForms();
+    } catch (...) {
+        ShowFatalErrorBox(std::current_exception());
+        exitCode = ExitFatalError;
+    }
+    application.reset();
+    return exitCode;
+}

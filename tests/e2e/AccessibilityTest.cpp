@@ -1,0 +1,184 @@
+// What a screen reader learns about the main window: every control's role,
+// name and state through Qt's accessibility interfaces, before and after the
+// user works the window.
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+QAccessibleInterface *Accessible(QWidget &widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget);
+}
+
+QAccessibleInterface *Accessible(TControl *control)
+{
+    return Accessible(control->Widget());
+}
+
+QString Name(TControl *control)
+{
+    return Accessible(control)->text(QAccessible::Name);
+}
+
+QString Value(TControl *control)
+{
+    return Accessible(control)->text(QAccessible::Value);
+}
+
+QAccessible::State State(TControl *control)
+{
+    return Accessible(control)->state();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rolesAndNames_data();
+    void rolesAndNames();
+    void windowName();
+    void initialStates();
+    void statesFollowTheActions();
+    void aboutLinesAreRead();
+
+private:
+    TControl *Control(const QByteArray &name) const;
+};
+
+void AccessibilityTest::init()
+{
+    Form1 = new TForm1;
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void AccessibilityTest::cleanup()
+{
+    delete Form1;
+    Form1 = nullptr;
+    CustomBound = false;
+}
+
+TControl *AccessibilityTest::Control(const QByteArray &name) const
+{
+    const std::pair<const char *, TControl *> controls[] = {
+        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},
+        {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},
+        {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
+        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},
+        {"Label2", Form1->Label2},
+    };
+    for (const auto &[controlName, control] : controls)
+        if (name == controlName)
+            return control;
+    return nullptr;
+}
+
+void AccessibilityTest::rolesAndNames_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Start") << QByteArray("BitBtn1") << int(QAccessible::PushButton)
+                           << QStringLiteral("Пуск");
+    QTest::newRow("Initialization") << QByteArray("BitBtn2") << int(QAccessible::PushButton)
+                                    << QStringLiteral("Инициализация");
+    QTest::newRow("About") << QByteArray("Button1") << int(QAccessible::PushButton)
+                           << QStringLiteral("About");
+    QTest::newRow("<<") << QByteArray("Button2") << int(QAccessible::PushButton)
+                        << QStringLiteral("<<");
+    QTest::newRow("bound switch") << QByteArray("CheckBox1") << int(QAccessible::CheckBox)
+                                  << QStringLiteral("Изменить границу");
+    QTest::newRow("result label") << QByteArray("Label1") << int(QAccessible::StaticText)
+                                  << QStringLiteral("Результат:");
+    QTest::newRow("bound label") << QByteArray("Label2") << int(QAccessible::StaticText)
+                                 << QStringLiteral("Границы числа:");
+    QTest::newRow("result box") << QByteArray("Edit1") << int(QAccessible::EditableText)
+                                << QString();
+    QTest::newRow("bound box") << QByteArray("Edit2") << int(QAccessible::EditableText)
+                               << QString();
+}
+
+void AccessibilityTest::rolesAndNames()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    TControl *target = Control(control);
+    QVERIFY(target);
+    QAccessibleInterface *accessible = Accessible(target);
+    QVERIFY(accessible && accessible->isValid());
+    QCOMPARE(int(accessible->role()), role);
+    if (!name.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::windowName()
+{
+    QAccessibleInterface *window = Accessible(*Form1);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Генератор случайных чисел ..."));
+}
+
+void AccessibilityTest::initialStates()
+{
+    QVERIFY(State(Form1->BitBtn1).focused);
+    QVERIFY(!State(Form1->BitBtn2).focused);
+    QVERIFY(State(Form1->Edit2).disabled);
+    QVERIFY(State(Form1->Label2).disabled);
+    QVERIFY(!State(Form1->Edit1).disabled);
+    QVERIFY(State(Form1->CheckBox1).checkable);
+    QVERIFY(!State(Form1->CheckBox1).checked);
+    QVERIFY(!State(Form1->Button1).invisible);
+    QVERIFY(State(Form1->Button2).invisible);
+    QCOMPARE(Value(Form1->Edit1), QString());
+}
+
+void AccessibilityTest::statesFollowTheActions()
+{
+    QTest::mouseClick(&Form1->BitBtn1->Widget(), Qt::LeftButton);
+    QCOMPARE(Value(Form1->Edit1), QStringLiteral("0"));
+    QVERIFY(State(Form1->BitBtn1).focused);
+
+    QTest::mouseClick(&Form1->CheckBox1->Widget(), Qt::LeftButton);
+    QVERIFY(State(Form1->CheckBox1).checked);
+    QVERIFY(State(Form1->CheckBox1).focused);
+    QVERIFY(!State(Form1->Edit2).disabled);
+    QVERIFY(!State(Form1->Label2).disabled);
+
+    QTest::keyClick(&Form1->CheckBox1->Widget(), Qt::Key_Space);
+    QVERIFY(!State(Form1->CheckBox1).checked);
+    QVERIFY(State(Form1->Edit2).disabled);
+}
+
+void AccessibilityTest::aboutLinesAreRead()
+{
+    QTest::mouseClick(&Form1->Button1->Widget(), Qt::LeftButton);
+    QVERIFY(State(Form1->Button1).invisible);
+    QVERIFY(!State(Form1->Button2).invisible);
+    QVERIFY(State(Form1->Button2).focused);
+    QCOMPARE(Name(Form1->Label3), QStringLiteral("Генератор случайных чисел"));
+    QCOMPARE(Name(Form1->Label4), QStringLiteral("Версия 1.0"));
+    QVERIFY(Name(Form1->Label5).startsWith(QStringLiteral("Разработчик: ")));
+    QCOMPARE(Name(Form1->Label6), QStringLiteral("АКА Rovizuv"));
+    QVERIFY(Name(Form1->Label7).startsWith(QStringLiteral("E-mail: ")));
+
+    QTest::mouseClick(&Form1->Button2->Widget(), Qt::LeftButton);
+    QVERIFY(State(Form1->Button2).invisible);
+    QVERIFY(State(Form1->BitBtn1).focused);
+    for (TControl *label :
+         {Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6, Form1->Label7})
+        QVERIFY(Name(label).trimmed().isEmpty());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

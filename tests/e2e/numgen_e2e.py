@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""End-to-end cases for numgen: the installed executable on a real X server.
+
+    numgen_e2e.py --exe STAGE/bin/numgen --out DIR CASE [--pending WHY]
+
+Exit codes: 0 passed, 1 failed, 77 skipped (a case marked pending that does
+not pass yet). On a failure the screen goes to DIR/CASE/fail.png.
+"""
+
+import argparse
+import os
+import sys
+import traceback
+
+import xsession
+from xsession import FRAME_H, FRAME_W, Session, wait_for
+
+SKIP = 77
+CAPTION = "Генератор случайных чисел ..."
+TITLE = "Numgen"  # derived from the executable's name, numgen
+
+# Centres of the controls, in client coordinates of the main window.
+START = (8 + 89 // 2, 96 + 25 // 2)
+INIT = (104 + 137 // 2, 96 + 25 // 2)
+RESULT = (96 + 137 // 2, 64 + 17 // 2)
+BOUND = (128 + 105 // 2, 40 + 17 // 2)
+SWITCH = (16 + 40, 16 + 17 // 2)  # on the caption, right of the box
+ABOUT = (256 + 65 // 2, 96 + 25 // 2)  # "About" and "<<" share this place
+
+ORIGIN = (200, 103)
+CLIENT_SIZE = (344 - FRAME_W, 156 - FRAME_H)
+ABOUT_WIDTH = 536 - FRAME_W
+CLOSED_WIDTH = 345 - FRAME_W
+
+
+def sequence(bound, count, seed=0):
+    """The program's published generator: s = s * 134775813 + 1 (mod 2^32),
+    value = (s * bound) >> 32, starting from state 0."""
+    values = []
+    for _ in range(count):
+        seed = (seed * 134775813 + 1) % 2**32
+        values.append((seed * bound) >> 32)
+    return values
+
+
+class MainWindow:
+    """The numgen main window, seen and worked from outside."""
+
+    def __init__(self, session, program):
+        self.s = session
+        self.program = program
+        self.win = program.wait_window(CAPTION)
+        self.win.wait_active()
+        self.reads = 0
+
+    def click(self, spot):
+        self.win.click(*spot)
+
+    def result(self):
+        """The result box's text, copied out through the clipboard."""
+        self.reads += 1
+        marker = f"<no copy {self.program.pid}.{self.reads}>"
+        self.s.set_clipboard(marker)
+        self.click(RESULT)
+        self.win.wait_active()
+        self.s.key("Home", "shift+End", "ctrl+c")
+        return wait_for("the result box's text on the clipboard",
+                        lambda: (lambda t: t if t not in (None, marker) else None)(self.s.clipboard()))
+
+    def enter_sequence(self, count):
+        """Presses Enter count times, reading the result box after each."""
+        values = []
+        for _ in range(count):
+            self.s.key("Return")
+            values.append(int(self.result()))
+        return values
+
+    def shoot(self, path):
+        return self.s.screenshot(path, self.win.outer_rect())
+
+
+# --- the cases ---------------------------------------------------------------
+
+def case_window(s, exe, out):
+    """A fresh window: its caption, its place and its client size."""
+    main = MainWindow(s, s.start(exe))
+    assert main.win.title() == CAPTION, main.win.title()
+    x, y, w, h = main.win.client_rect()
+    assert (w, h) == CLIENT_SIZE, f"client area {w} x {h}, want {CLIENT_SIZE}"
+    ox, oy, _, _ = main.win.outer_rect()
+    assert (ox, oy) == ORIGIN, f"outer top-left {ox},{oy}, want {ORIGIN}"
+    main.shoot(os.path.join(out, "main-window.png"))
+
+
+def case_sequence(s, exe, out):
+    """A fresh program answers five Enters with the program's fixed sequence."""
+    main = MainWindow(s, s.start(exe))
+    values = main.enter_sequence(5)
+    assert values == [0, 31, 861, 202, 272], values
+    main.shoot(os.path.join(out, "after-sequence.png"))
+
+
+def case_hex_bound(s, exe, out):
+    """A bound typed as $10 draws below 16, in the fixed sequence for 16."""
+    main = MainWindow(s, s.start(exe))
+    main.click(SWITCH)
+    main.click(BOUND)
+    s.type("$10")
+    got = []
+    for _ in range(6):
+        main.click(START)
+        got.append(int(main.result()))
+    assert got == sequence(16, 6), f"{got}, want {sequence(16, 6)}"
+    main.shoot(os.path.join(out, "hex-bound.png"))
+
+
+def case_empty_bound(s, exe, out):
+    """An empty bound brings the error box; the result box and the sequence stay."""
+    main = MainWindow(s, s.start(exe))
+    main.click(START)
+    assert main.result() == "0"
+    main.click(SWITCH)
+    main.click(START)
+    box = main.program.wait_window(exclude=[main.win])
+    assert box.title() == TITLE, f"error box caption {box.title()!r}, want {TITLE!r}"
+    box.wait_active()
+    main.shoot(os.path.join(out, "error-box.png"))
+    text = "'' is not a valid integer value."
+    said = wait_for("the error box's text for a screen reader",
+                    lambda: box_text(s, main.program.pid))
+    assert text in said, f"the error box says {said}, want {text!r}"
+    s.key("Return")
+    wait_for("the error box to close", lambda: box.id not in {w.id for w in main.program.windows()})
+    main.win.wait_active()
+    assert main.result() == "0", "the failed Start changed the result box"
+    main.click(BOUND)
+    s.type("1000")
+    main.click(START)
+    assert main.result() == "31", "the failed Start took a number from the sequence"
+
+
+case_empty_bound.accessible = True
+
+
+def box_text(s, pid):
+    """The texts inside the program's box captioned with the title, as AT-SPI reads them."""
+    app = s.a11y.application(pid)
+    boxes = [n for n in (app.walk() if app else []) if n.name == TITLE and n.role != "application"]
+    return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
+
+
+def case_about(s, exe, out):
+    """About widens the window to 536, "<<" narrows it to 345; the place stays."""
+    main = MainWindow(s, s.start(exe))
+    x0, y0, w0, h0 = main.win.client_rect()
+    for round_ in (1, 2):
+        main.click(ABOUT)
+        wait_for("the About width", lambda: main.win.client_rect()[2] == ABOUT_WIDTH)
+        assert main.win.client_rect() == (x0, y0, ABOUT_WIDTH, h0), main.win.client_rect()
+        if round_ == 1:
+            main.shoot(os.path.join(out, "about-panel.png"))
+        main.click(ABOUT)
+        wait_for("the closed width", lambda: main.win.client_rect()[2] == CLOSED_WIDTH)
+        assert main.win.client_rect() == (x0, y0, CLOSED_WIDTH, h0), main.win.client_rect()
+    main.shoot(os.path.join(out, "about-closed.png"))
+
+
+def case_close(s, exe, out):
+    """Closing the window through its frame ends the program with exit code 0."""
+    for way in ("WM_DELETE_WINDOW", "alt+F4"):
+        program = s.start(exe)
+        main = MainWindow(s, program)
+        if way == "WM_DELETE_WINDOW":
+            main.win.close()
+        else:
+            s.key("alt+F4")
+        code = program.wait()
+        assert code == 0, f"closed by {way}: exit code {code}\n{program.output()}"
+
+
+def case_two_copies(s, exe, out):
+    """Two copies side by side each draw the same sequence from their start."""
+    first = MainWindow(s, s.start(exe))
+    second_program = s.start(exe)
+    second = MainWindow(s, second_program)
+    second.win.move(600, 103)
+    wait_for("the second copy to move", lambda: second.win.outer_rect()[0] == 600)
+    a, b = [], []
+    for _ in range(3):
+        for main, got in ((first, a), (second, b)):
+            main.click(START)
+            got.append(int(main.result()))
+    assert a == b == [0, 31, 861], f"first {a}, second {b}"
+    s.screenshot(os.path.join(out, "two-copies.png"))
+
+
+def focused(s, pid):
+    """(role, name) of the control that a screen reader says has the focus."""
+    app = s.a11y.application(pid)
+    nodes = [n for n in (app.walk() if app else []) if "focused" in n.states]
+    return (nodes[-1].role, nodes[-1].name) if nodes else None
+
+
+def case_keys(s, exe, out):
+    """Tab, Shift+Tab, arrows, Space and Enter, followed through a screen reader."""
+    main = MainWindow(s, s.start(exe))
+    pid = main.program.pid
+
+    def expect_focus(role, name=""):
+        wait_for(f"the focus on {role} {name!r}", lambda: focused(s, pid) == (role, name),
+                 seen=lambda: focused(s, pid))
+
+    start, init = ("push button", "Пуск"), ("push button", "Инициализация")
+    result = bound = ("text", "")
+    switch, about = ("check box", "Изменить границу"), ("push button", "About")
+    expect_focus(*start)
+    for control in (init, result, switch, about, start):
+        s.key("Tab")
+        expect_focus(*control)
+    s.key("shift+Tab")
+    expect_focus(*about)
+    s.key("Right")
+    expect_focus(*start)
+    s.key("Left")
+    expect_focus(*about)
+    s.key("Up")
+    expect_focus(*switch)
+
+    s.key("space")
+    wait_for("the bound switch to be checked", lambda: any(
+        "checked" in n.states for n in s.a11y.application(pid).find("check box")))
+    s.key("shift+Tab")
+    expect_focus(*bound)  # the bound box now follows the result box
+    s.type("1000")
+    texts = lambda: [n.text for n in s.a11y.application(pid).find("text")]
+    s.key("ctrl+Return")  # Enter in an edit box presses Start
+    wait_for("the first number", lambda: "0" in texts(), seen=texts)
+    s.key("shift+Return")
+    wait_for("the second number", lambda: "31" in texts(), seen=texts)
+    expect_focus(*bound)
+    s.key("Escape", "shift+Tab", "shift+Tab")
+    expect_focus(*init)
+    assert main.program.poll() is None, "Esc closed the window"
+
+
+case_keys.accessible = True
+
+
+def case_accessible(s, exe, out):
+    """A screen reader finds every control with its role, name and state."""
+    main = MainWindow(s, s.start(exe))
+    pid = main.program.pid
+    app = wait_for("the program on the accessibility bus", lambda: s.a11y.application(pid))
+    try:
+        for role, name in (("push button", "Пуск"), ("push button", "Инициализация"),
+                           ("push button", "About"), ("check box", "Изменить границу"),
+                           ("label", "Результат:"), ("label", "Границы числа:")):
+            assert app.find(role, name), f"no {role} {name!r}"
+        assert len(app.find("text")) == 2, "want two edit boxes"
+        assert app.find(name=CAPTION), "no window named by its caption"
+        switch = app.find("check box")[0]
+        assert "checked" not in switch.states
+        bound_label = app.find("label", "Границы числа:")[0]
+        assert "enabled" not in bound_label.states, "the bound label is not greyed"
+    except AssertionError:
+        print(app.dump())
+        raise
+    main.click(START)
+    main.click(SWITCH)
+
+    def read():
+        tree = s.a11y.application(pid)
+        switch = tree.find("check box")[0]
+        result = tree.find("text")
+        return tree if "checked" in switch.states and any(n.text == "0" for n in result) else None
+    tree = wait_for("Start and the ticked switch to show", read)
+    assert "enabled" in tree.find("label", "Границы числа:")[0].states
+
+
+case_accessible.accessible = True
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--pending", help="the feature this case waits for")
+    args = parser.parse_args()
+    out = os.path.join(args.out, args.case)
+    os.makedirs(out, exist_ok=True)
+    fail_shot = os.path.join(out, "fail.png")
+    if os.path.exists(fail_shot):
+        os.remove(fail_shot)
+    try:
+        case = CASES[args.case]
+        with Session(out, accessible=getattr(case, "accessible", False)) as session:
+            try:
+                case(session, args.exe, out)
+            except BaseException:
+                session.screenshot(fail_shot)
+                for program in session.programs:
+                    sys.stderr.write(f"--- numgen pid {program.pid} output:\n{program.output()}")
+                raise
+    except Exception:
+        traceback.print_exc()
+        print(f"screenshot of the failure: {fail_shot}")
+        if args.pending:
+            print(f"SKIPPED: waits for {args.pending}")
+            return SKIP
+        return 1
+    if args.pending:
+        print(f"passes although marked pending on {args.pending}: drop the mark")
+    print(f"passed; screenshots in {out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,383 @@
+"""A private X session for driving numgen as a user would.
+
+Each test gets its own Xvfb display with openbox on it, starts the installed
+executable there, and talks to it only through the X server: XTEST key and
+mouse events (xdotool), the clipboard (xclip), window properties and geometry,
+screenshots (ImageMagick's import) and the process's exit code.
+
+Every wait polls a condition against a deadline; nothing sleeps a fixed time.
+"""
+
+import os
+import subprocess
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+DEADLINE = float(os.environ.get("NUMGEN_E2E_DEADLINE", "15"))
+
+# Frame convention of the program: the client area is the outer size less 8 x 27.
+FRAME_W, FRAME_H = 8, 27
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, probe, deadline=DEADLINE, interval=0.02, seen=None):
+    """Polls probe() until it returns something truthy and returns that.
+    seen(), when given, tells what there was instead on a timeout."""
+    end = time.monotonic() + deadline
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            instead = f"; there was {seen()!r}" if seen else ""
+            raise Timeout(f"timed out after {deadline:g} s waiting for {what}{instead}")
+        time.sleep(interval)
+        interval = min(interval * 1.5, 0.2)
+
+
+def _free_display_numbers(start):
+    for n in range(start, start + 400):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            yield n
+
+
+class Session:
+    """Xvfb + openbox on a free display; a context manager that tears both down."""
+
+    def __init__(self, workdir, accessible=False, width=1024, height=768):
+        self.workdir = workdir
+        self.accessible = accessible
+        self.a11y = None
+        self.size = (width, height)
+        self.procs = []
+        self.programs = []
+        self.xvfb = None
+        self.dpy = None
+        self.name = None
+        self.env = None
+
+    def __enter__(self):
+        os.makedirs(self.workdir, exist_ok=True)
+        self._start_xvfb()
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=runtime,
+                        XDG_CACHE_HOME=os.path.join(self.workdir, "cache"))
+        for var in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                    "DBUS_SESSION_BUS_ADDRESS", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            self.env.pop(var, None)
+        self.dpy = display.Display(self.name)
+        self.root = self.dpy.screen().root
+        self._start_openbox()
+        if self.accessible:
+            self._start_accessibility()
+        return self
+
+    def __exit__(self, *exc):
+        for program in self.programs:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        if self.dpy is not None:
+            self.dpy.close()
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        return False
+
+    def _log(self, name):
+        return open(os.path.join(self.workdir, name), "ab")
+
+    def _start_xvfb(self):
+        # Xvfb writes the display number to -displayfd once it accepts
+        # connections, and exits if another server won the number meanwhile.
+        start = 100 + os.getpid() % 300
+        for n in _free_display_numbers(start):
+            rfd, wfd = os.pipe()
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-displayfd", str(wfd), "-noreset", "-nolisten", "tcp",
+                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x24"],
+                pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=self._log("xvfb.log"))
+            os.close(wfd)
+            with os.fdopen(rfd) as ready:
+                answer = ready.readline().strip()
+            if answer == str(n):
+                self.procs.append(proc)
+                self.xvfb = proc
+                self.name = f":{n}"
+                return
+            proc.wait()
+        raise RuntimeError("no free X display number")
+
+    def _start_openbox(self):
+        self.procs.append(subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=self._log("openbox.log")))
+        wm_check = self.atom("_NET_SUPPORTING_WM_CHECK")
+        wait_for("openbox to manage the display",
+                 lambda: self.root.get_full_property(wm_check, Xatom.WINDOW))
+
+    def _start_accessibility(self):
+        # A session bus of our own, with accessibility switched on the way a
+        # screen reader switches it on, before the program starts.
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=self._log("dbus.log"),
+                               text=True)
+        self.procs.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.a11y = Accessibility(self.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    # --- X properties -----------------------------------------------------
+
+    def atom(self, name):
+        return self.dpy.intern_atom(name)
+
+    def prop(self, window, name, kind=X.AnyPropertyType):
+        self.dpy.sync()
+        try:
+            value = window.get_full_property(self.atom(name), kind)
+        except Exception:  # the window may be gone already
+            return None
+        return None if value is None else value.value
+
+    def text_prop(self, window, name):
+        value = self.prop(window, name)
+        if value is None:
+            return None
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+    def clients(self):
+        ids = self.prop(self.root, "_NET_CLIENT_LIST", Xatom.WINDOW)
+        return [self.dpy.create_resource_object("window", i) for i in (ids or [])]
+
+    def active_window(self):
+        ids = self.prop(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
+        return ids[0] if ids else None
+
+    # --- tools ------------------------------------------------------------
+
+    def run(self, *argv, stdin=None):
+        return subprocess.run(argv, env=self.env, input=stdin, capture_output=True,
+                              check=True, timeout=DEADLINE).stdout
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "20", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def click_at(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def screenshot(self, path, rect=None):
+        argv = ["import", "-window", "root"]
+        if rect:
+            x, y, w, h = rect
+            argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+        self.run(*argv, path)
+        return path
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                capture_output=True, timeout=DEADLINE)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        # xclip forks and keeps owning the selection until someone else takes it.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
+                       input=text.encode(), check=True, timeout=DEADLINE,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("our clipboard marker", lambda: self.clipboard() == text)
+
+    def start(self, executable):
+        program = Program(self, executable)
+        self.programs.append(program)
+        return program
+
+
+class Window:
+    """One top-level client window, with geometry as the X server reports it."""
+
+    def __init__(self, session, xwin):
+        self.s = session
+        self.xwin = xwin
+        self.id = xwin.id
+
+    def title(self):
+        return self.s.text_prop(self.xwin, "_NET_WM_NAME") or self.s.text_prop(self.xwin, "WM_NAME")
+
+    def client_rect(self):
+        """(x, y, width, height) of the client area on the root, from xwininfo."""
+        out = self.s.run("xwininfo", "-id", str(self.id)).decode()
+        fields = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def frame_extents(self):
+        extents = self.s.prop(self.xwin, "_NET_FRAME_EXTENTS", Xatom.CARDINAL)
+        return tuple(extents) if extents else (0, 0, 0, 0)  # left, right, top, bottom
+
+    def outer_rect(self):
+        """The frame's rectangle as the window manager draws it."""
+        x, y, w, h = self.client_rect()
+        left, right, top, bottom = self.frame_extents()
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def is_active(self):
+        return self.s.active_window() == self.id
+
+    def wait_active(self):
+        wait_for(f"window {self.id:#x} to be active", self.is_active)
+
+    def click(self, x, y):
+        """A left click at client coordinates (x, y)."""
+        cx, cy, _, _ = self.client_rect()
+        self.s.click_at(cx + x, cy + y)
+
+    def close(self):
+        """Asks the window to close the way a window manager does (WM_DELETE_WINDOW)."""
+        protocols = self.s.atom("WM_PROTOCOLS")
+        event = protocol.event.ClientMessage(
+            window=self.xwin, client_type=protocols,
+            data=(32, [self.s.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        self.xwin.send_event(event)
+        self.s.dpy.flush()
+
+    def move(self, x, y):
+        self.s.run("xdotool", "windowmove", str(self.id), str(x), str(y))
+
+
+class Program:
+    """The executable under test, started on the session's display."""
+
+    def __init__(self, session, executable):
+        self.s = session
+        n = len(session.programs)
+        self.log = os.path.join(session.workdir, f"numgen-{n}.log")
+        with open(self.log, "wb") as log:
+            self.proc = subprocess.Popen([executable], env=session.env, cwd=session.workdir,
+                                         stdout=log, stderr=subprocess.STDOUT)
+        self.pid = self.proc.pid
+
+    def poll(self):
+        return self.proc.poll()
+
+    def kill(self):
+        self.proc.kill()
+
+    def wait(self, deadline=DEADLINE):
+        try:
+            return self.proc.wait(deadline)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"numgen (pid {self.pid}) did not exit within {deadline:g} s")
+
+    def output(self):
+        with open(self.log, "rb") as log:
+            return log.read().decode("utf-8", "replace")
+
+    def windows(self):
+        """This process's managed top-level windows, in mapping order."""
+        mine = []
+        for xwin in self.s.clients():
+            pid = self.s.prop(xwin, "_NET_WM_PID", Xatom.CARDINAL)
+            if pid and pid[0] == self.pid:
+                mine.append(Window(self.s, xwin))
+        return mine
+
+    def wait_window(self, title=None, exclude=()):
+        """The first window of this process (with that title) that is not in exclude."""
+        skip = {w.id for w in exclude}
+
+        def probe():
+            if self.poll() is not None:
+                raise AssertionError(f"numgen exited with {self.poll()}:\n{self.output()}")
+            for window in self.windows():
+                if window.id not in skip and (title is None or window.title() == title):
+                    return window
+            return None
+        return wait_for(f"a window titled {title!r}" if title else "a new window", probe)
+
+
+class Node:
+    """One accessible object as AT-SPI shows it to a screen reader."""
+
+    def __init__(self, role, name, states, text, children):
+        self.role, self.name, self.states, self.text, self.children = (
+            role, name, states, text, children)
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def find(self, role=None, name=None):
+        return [n for n in self.walk()
+                if (role is None or n.role == role) and (name is None or n.name == name)]
+
+    def dump(self, depth=0):
+        line = f"{'  ' * depth}{self.role} {self.name!r}"
+        if self.text is not None:
+            line += f" text={self.text!r}"
+        line += f" {sorted(self.states)}"
+        return "\n".join([line] + [c.dump(depth + 1) for c in self.children])
+
+
+# AT-SPI state numbers (AtspiStateType) that the cases read.
+STATES = {1: "active", 4: "checked", 7: "editable", 8: "enabled", 11: "focusable",
+          12: "focused", 24: "sensitive", 25: "showing", 26: "single line", 30: "visible"}
+
+
+class Accessibility:
+    """The accessibility bus, read with python3-dbus like a screen reader does."""
+
+    def __init__(self, session_address):
+        import dbus
+        self.dbus = dbus
+        session = dbus.bus.BusConnection(session_address)
+        launcher = session.get_object("org.a11y.Bus", "/org/a11y/bus")
+        dbus.Interface(launcher, "org.freedesktop.DBus.Properties").Set(
+            "org.a11y.Status", "IsEnabled", True)
+        self.bus = dbus.bus.BusConnection(dbus.Interface(launcher, "org.a11y.Bus").GetAddress())
+
+    def _iface(self, name, path, interface):
+        return self.dbus.Interface(self.bus.get_object(name, path, introspect=False), interface)
+
+    def _node(self, name, path):
+        acc = self._iface(name, path, "org.a11y.atspi.Accessible")
+        props = self._iface(name, path, "org.freedesktop.DBus.Properties")
+        bits = acc.GetState()
+        states = {STATES.get(32 * word + bit, str(32 * word + bit))
+                  for word, value in enumerate(bits) for bit in range(32) if value >> bit & 1}
+        text = None
+        if "org.a11y.atspi.Text" in acc.GetInterfaces():
+            text = str(self._iface(name, path, "org.a11y.atspi.Text").GetText(0, -1))
+        children = [self._node(str(n), str(p)) for n, p in acc.GetChildren()]
+        return Node(str(acc.GetRoleName()), str(props.Get("org.a11y.atspi.Accessible", "Name")),
+                    states, text, children)
+
+    def application(self, pid):
+        """The accessible tree of the process pid, or None while it has none."""
+        registry = self._iface("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                               "org.a11y.atspi.Accessible")
+        owner = self.dbus.Interface(self.bus.get_object("org.freedesktop.DBus",
+                                                        "/org/freedesktop/DBus"),
+                                    "org.freedesktop.DBus")
+        for name, path in registry.GetChildren():
+            try:
+                if owner.GetConnectionUnixProcessID(name) == pid:
+                    return self._node(str(name), str(path))
+            except self.dbus.DBusException:
+                continue  # an application that has just gone
+        return None

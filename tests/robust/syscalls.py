@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""Traces the file and network system calls of a whole session of the real
+program on a private Xvfb display (strace -f, children included) and checks
+that the program writes no file of its own and opens no network connection.
+
+    syscalls.py <numgen executable> <work directory>
+
+The program runs with a fresh HOME and XDG directories inside the work
+directory. What the libraries beneath it do is allowed by name below, each
+with the reason, and printed, so the test output says what they touched.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xsession  # noqa: E402
+
+EXIT_DEADLINE_S = 30
+
+WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
+CHANGING_CALLS = {"creat", "mkdir", "mkdirat", "unlink", "unlinkat", "rmdir", "rename",
+                  "renameat", "renameat2", "link", "linkat", "symlink", "symlinkat",
+                  "truncate", "chmod", "fchmodat", "chown", "lchown", "fchownat",
+                  "utime", "utimes", "utimensat", "futimesat", "mknod", "mknodat",
+                  "setxattr", "lsetxattr", "removexattr", "lremovexattr"}
+LINE = re.compile(r"^(\d+) +(\w+)\((.*)\) += (-?\d+|\?)(.*)$")
+
+
+def allowed_write(path, dirs):
+    """The reason a library may touch this path, or None."""
+    if path in ("/dev/null", "/dev/tty") or path.startswith("/dev/dri/"):
+        return "device, not a file"
+    if path == dirs["XDG_RUNTIME_DIR"]:
+        return "Qt checks that the runtime directory exists"
+    for cache in (os.path.join(dirs["XDG_CACHE_HOME"], "fontconfig"),
+                  os.path.join(dirs["HOME"], ".fontconfig")):
+        if path == cache or path.startswith(cache + "/"):
+            return "fontconfig's font cache"
+    if path.startswith(os.path.join(dirs["XDG_CACHE_HOME"], "mesa_shader_cache")):
+        return "Mesa's shader cache"
+    return None
+
+
+def allowed_unix_peer(address, display_number, dirs):
+    if re.fullmatch(r"@?/tmp/\.X11-unix/X" + display_number, address):
+        return "the X server"
+    if address in ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket") \
+            or address == os.path.join(dirs["XDG_RUNTIME_DIR"], "bus"):
+        return "D-Bus, probed by Qt's libdbus"
+    return None
+
+
+def first_path(arguments):
+    match = re.search(r'"((?:[^"\\]|\\.)*)"', arguments)
+    return match.group(1) if match else None
+
+
+def check_trace(log_path, display_number, dirs):
+    notes, faults = set(), []
+    with open(log_path, errors="replace") as log:
+        for line in log:
+            match = LINE.match(line.rstrip("\n"))
+            if not match:
+                continue
+            _, call, arguments, result, rest = match.groups()
+            succeeded = result not in ("-1", "?")
+            if call in ("open", "openat", "openat2", "creat") or call in CHANGING_CALLS:
+                if call in ("open", "openat", "openat2") and not WRITE_FLAGS.search(arguments):
+                    continue
+                path = first_path(arguments)
+                if path is None:
+                    continue
+                if not os.path.isabs(path):
+                    faults.append(f"relative path written: {line.strip()}")
+                    continue
+                reason = allowed_write(os.path.normpath(path), dirs)
+                outcome = "done" if succeeded else "failed: " + rest.strip()
+                if reason:
+                    notes.add(f"{call} {path} ({reason}; {outcome})")
+                elif succeeded or "O_CREAT" in arguments or call in CHANGING_CALLS:
+                    faults.append(f"file written or created: {line.strip()}")
+            elif call == "socket":
+                if not arguments.startswith("AF_UNIX"):
+                    faults.append(f"non-local socket: {line.strip()}")
+            elif call in ("connect", "bind", "sendto", "sendmsg"):
+                family = re.search(r"sa_family=(\w+)", arguments)
+                if family is None:
+                    continue  # a connected socket, already checked at connect
+                if family.group(1) != "AF_UNIX":
+                    faults.append(f"network address used: {line.strip()}")
+                    continue
+                peer = re.search(r'sun_path=(@?)"([^"]*)"', arguments)
+                address = (peer.group(1) + peer.group(2)) if peer else ""
+                reason = allowed_unix_peer(address, display_number, dirs)
+                if reason and call == "connect":
+                    notes.add(f"connect {address} ({reason}; "
+                              f"{'done' if succeeded else 'failed: ' + rest.strip()})")
+                elif not reason:
+                    faults.append(f"local socket to something else: {line.strip()}")
+            elif call == "execve" and match.group(1) != "":
+                path = first_path(arguments)
+                if path and os.path.basename(path) == "dbus-launch":
+                    notes.add(f"execve {path} (libdbus autolaunching a session bus; "
+                              f"{'done' if succeeded else 'failed: ' + rest.strip()})")
+    return sorted(notes), faults
+
+
+def leftover_files(dirs):
+    """Files left in the fresh home and XDG directories that no library owns."""
+    left = []
+    for root in set(dirs.values()):
+        for base, _, files in os.walk(root):
+            for name in files:
+                path = os.path.join(base, name)
+                if allowed_write(path, dirs) is None:
+                    left.append(path)
+    return left
+
+
+def main():
+    program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    shutil.rmtree(work, ignore_errors=True)
+    dirs = {name: os.path.join(work, name.lower())
+            for name in ("HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                         "XDG_RUNTIME_DIR")}
+    for path in dirs.values():
+        os.makedirs(path, mode=0o700)
+    log_path = os.path.join(work, "strace.log")
+
+    display = xsession.Xvfb()
+    try:
+        env = {"PATH": "/usr/bin:/bin", "DISPLAY": display.name, **dirs}
+        for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if passed in os.environ:
+                env[passed] = os.environ[passed]
+        if "ASAN_OPTIONS" in env:
+            # LeakSanitizer stops the process with ptrace, which strace holds;
+            # the other tests of the sanitizer build look for leaks.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        tracer = subprocess.Popen(
+            ["strace", "-f", "-qq", "-s", "256", "-o", log_path,
+             "-e", "trace=%file,%network", "-e", "signal=none", program],
+            env=env, cwd=work)
+        window = display.wait_for_window(tracer)
+        display.request_close(window)
+        try:
+            status = tracer.wait(timeout=EXIT_DEADLINE_S)
+        except subprocess.TimeoutExpired:
+            tracer.kill()
+            sys.exit("the program did not end after the close request")
+    finally:
+        display.close()
+
+    notes, faults = check_trace(log_path, display.number, dirs)
+    faults += [f"file left behind: {path}" for path in leftover_files(dirs)]
+    print("What the libraries beneath the program touched:")
+    for note in notes:
+        print("  " + note)
+    if status != 0:
+        faults.append(f"exit code {status}, not 0")
+    for fault in faults:
+        print("FAULT: " + fault)
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == "__main__":
+    main()

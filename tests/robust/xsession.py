@@ -1,0 +1,75 @@
+"""A private Xvfb display and the program's windows on it, for the tests that
+run the real program on an X server. Debian's python3-xlib only."""
+import os
+import select
+import subprocess
+import time
+
+from Xlib import X, Xatom, display as xdisplay
+from Xlib.protocol import event as xevent
+
+START_DEADLINE_S = 30
+
+
+class Xvfb:
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], START_DEADLINE_S)
+        if not ready:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.number = os.read(read_end, 64).decode().strip()
+        os.close(read_end)
+        self.name = ":" + self.number
+        self.x = xdisplay.Display(self.name)
+
+    def close(self):
+        self.x.close()
+        self.process.terminate()
+        self.process.wait()
+
+    def client_windows(self):
+        """The viewable top-level windows that a client created (no window
+        manager runs, so they are the root's children)."""
+        found = []
+        pid_atom = self.x.intern_atom("_NET_WM_PID")
+        for window in self.x.screen().root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                if window.get_full_property(pid_atom, Xatom.CARDINAL) is None:
+                    continue
+                found.append(window)
+            except Exception:  # the window went away meanwhile
+                continue
+        return found
+
+    def wait_for_window(self, process, deadline_s=START_DEADLINE_S):
+        """The largest viewable client window, once there is one, while the
+        process that should open it runs."""
+        deadline = time.monotonic() + deadline_s
+        while time.monotonic() < deadline:
+            if process.poll() is not None:
+                raise RuntimeError(f"ended with {process.returncode} before a window appeared")
+            windows = self.client_windows()
+            if windows:
+                def area(w):
+                    g = w.get_geometry()
+                    return g.width * g.height
+                return max(windows, key=area)
+            time.sleep(0.02)  # polling with a deadline
+        raise RuntimeError("no window appeared")
+
+    def request_close(self, window):
+        """What a window manager sends for the Close command: WM_DELETE_WINDOW."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(window=window, client_type=protocols,
+                                       data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=0)
+        self.x.sync()
