@@ -17,7 +17,15 @@ from xsession import FRAME_H, FRAME_W, Session, wait_for
 
 SKIP = 77
 CAPTION = "Генератор случайных чисел ..."
-TITLE = "Numgen"  # derived from the executable's name, numgen
+
+
+def title_of(executable):
+    """The program's title from its file name: cut at the first full stop,
+    every character but the first lower-cased (so numgen stays numgen and
+    NUMGEN.EXE becomes Numgen)."""
+    name = os.path.basename(executable).split(".")[0]
+    return name[:1] + name[1:].lower()
+
 
 # Centres of the controls, in client coordinates of the main window.
 START = (8 + 89 // 2, 96 + 25 // 2)
@@ -76,7 +84,7 @@ class MainWindow:
         return values
 
     def shoot(self, path):
-        return self.s.screenshot(path, self.win.outer_rect())
+        return self.s.screenshot(path, self.win.outer_rect(), settled=True)
 
 
 # --- the cases ---------------------------------------------------------------
@@ -122,12 +130,13 @@ def case_empty_bound(s, exe, out):
     main.click(SWITCH)
     main.click(START)
     box = main.program.wait_window(exclude=[main.win])
-    assert box.title() == TITLE, f"error box caption {box.title()!r}, want {TITLE!r}"
+    title = title_of(exe)
+    assert box.title() == title, f"error box caption {box.title()!r}, want {title!r}"
     box.wait_active()
-    main.shoot(os.path.join(out, "error-box.png"))
+    s.screenshot(os.path.join(out, "error-box.png"))
     text = "'' is not a valid integer value."
     said = wait_for("the error box's text for a screen reader",
-                    lambda: box_text(s, main.program.pid))
+                    lambda: box_text(s, main.program.pid, title))
     assert text in said, f"the error box says {said}, want {text!r}"
     s.key("Return")
     wait_for("the error box to close", lambda: box.id not in {w.id for w in main.program.windows()})
@@ -142,10 +151,10 @@ def case_empty_bound(s, exe, out):
 case_empty_bound.accessible = True
 
 
-def box_text(s, pid):
-    """The texts inside the program's box captioned with the title, as AT-SPI reads them."""
+def box_text(s, pid, title):
+    """The texts inside the program's box captioned title, as AT-SPI reads them."""
     app = s.a11y.application(pid)
-    boxes = [n for n in (app.walk() if app else []) if n.name == TITLE and n.role != "application"]
+    boxes = [n for n in (app.walk() if app else []) if n.name == title and n.role != "application"]
     return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
 
 
