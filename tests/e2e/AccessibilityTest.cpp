@@ -71,11 +71,9 @@ void AccessibilityTest::cleanup()
 TControl *AccessibilityTest::Control(const QByteArray &name) const
 {
     const std::pair<const char *, TControl *> controls[] = {
-        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},
-        {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},
-        {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
-        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},
-        {"Label2", Form1->Label2},
+        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},     {"Edit1", Form1->Edit1},
+        {"Edit2", Form1->Edit2},     {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
+        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},       {"Label2", Form1->Label2},
     };
     for (const auto &[controlName, control] : controls)
         if (name == controlName)
@@ -90,8 +88,8 @@ void AccessibilityTest::rolesAndNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Start") << QByteArray("BitBtn1") << int(QAccessible::PushButton)
                            << QStringLiteral("Пуск");
-    QTest::newRow("Initialization") << QByteArray("BitBtn2") << int(QAccessible::PushButton)
-                                    << QStringLiteral("Инициализация");
+    QTest::newRow("Initialization")
+        << QByteArray("BitBtn2") << int(QAccessible::PushButton) << QStringLiteral("Инициализация");
     QTest::newRow("About") << QByteArray("Button1") << int(QAccessible::PushButton)
                            << QStringLiteral("About");
     QTest::newRow("<<") << QByteArray("Button2") << int(QAccessible::PushButton)
