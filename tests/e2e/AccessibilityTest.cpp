@@ -131,6 +131,9 @@ void AccessibilityTest::initialStates()
 {
     QVERIFY(State(Form1->BitBtn1).focused);
     QVERIFY(!State(Form1->BitBtn2).focused);
+    // The button that Enter presses is announced as the default one.
+    QVERIFY(State(Form1->BitBtn1).defaultButton);
+    QVERIFY(!State(Form1->BitBtn2).defaultButton);
     QVERIFY(State(Form1->Edit2).disabled);
     QVERIFY(State(Form1->Label2).disabled);
     QVERIFY(!State(Form1->Edit1).disabled);
@@ -152,6 +155,10 @@ void AccessibilityTest::statesFollowTheActions()
     QVERIFY(State(Form1->CheckBox1).focused);
     QVERIFY(!State(Form1->Edit2).disabled);
     QVERIFY(!State(Form1->Label2).disabled);
+
+    QVERIFY(State(Form1->BitBtn1).defaultButton);
+    QVERIFY(State(Form1->BitBtn2).defaultButton);
+    QVERIFY(!State(Form1->Button1).defaultButton);
 
     QTest::keyClick(&Form1->CheckBox1->Widget(), Qt::Key_Space);
     QVERIFY(!State(Form1->CheckBox1).checked);
