@@ -27,13 +27,13 @@ def title_of(executable):
     return name[:1] + name[1:].lower()
 
 
-# Centres of the controls, in client coordinates of the main window.
-START = (8 + 89 // 2, 96 + 25 // 2)
-INIT = (104 + 137 // 2, 96 + 25 // 2)
-RESULT = (96 + 137 // 2, 64 + 17 // 2)
-BOUND = (128 + 105 // 2, 40 + 17 // 2)
-SWITCH = (16 + 40, 16 + 17 // 2)  # on the caption, right of the box
-ABOUT = (256 + 65 // 2, 96 + 25 // 2)  # "About" and "<<" share this place
+# Where the controls are, in client coordinates at 96 pixels per inch.
+START = (8, 96, 89, 25)
+INIT = (104, 96, 137, 25)
+RESULT = (96, 64, 137, 17)
+BOUND = (128, 40, 105, 17)
+SWITCH = (16, 16, 80, 17)  # the box and the start of its caption
+ABOUT = (256, 96, 65, 25)  # "About" and "<<" share this place
 
 ORIGIN = (200, 103)
 CLIENT_SIZE = (344 - FRAME_W, 156 - FRAME_H)
@@ -51,18 +51,28 @@ def sequence(bound, count, seed=0):
     return values
 
 
+def scaled(value, dpi):
+    """value * dpi / 96, rounded to the nearest integer, halves away from zero."""
+    return (2 * value * dpi + 96) // 192
+
+
 class MainWindow:
     """The numgen main window, seen and worked from outside."""
 
-    def __init__(self, session, program):
+    def __init__(self, session, program, dpi=96):
         self.s = session
         self.program = program
+        self.dpi = dpi
         self.win = program.wait_window(CAPTION)
         self.win.wait_active()
         self.reads = 0
 
-    def click(self, spot):
-        self.win.click(*spot)
+    def click(self, rect):
+        """Clicks the middle of a control, given its place at 96 pixels per inch."""
+        left, top, width, height = rect
+        x0, y0 = scaled(left, self.dpi), scaled(top, self.dpi)
+        x1, y1 = scaled(left + width, self.dpi), scaled(top + height, self.dpi)
+        self.win.click((x0 + x1) // 2, (y0 + y1) // 2)
 
     def result(self):
         """The result box's text, copied out through the clipboard."""
@@ -141,6 +151,8 @@ def case_empty_bound(s, exe, out):
     s.key("Return")
     wait_for("the error box to close", lambda: box.id not in {w.id for w in main.program.windows()})
     main.win.wait_active()
+    wait_for("the focus back on Start", lambda: focused(s, main.program.pid) == ("push button", "Пуск"),
+             seen=lambda: focused(s, main.program.pid))
     assert main.result() == "0", "the failed Start changed the result box"
     main.click(BOUND)
     s.type("1000")
@@ -172,6 +184,22 @@ def case_about(s, exe, out):
         wait_for("the closed width", lambda: main.win.client_rect()[2] == CLOSED_WIDTH)
         assert main.win.client_rect() == (x0, y0, CLOSED_WIDTH, h0), main.win.client_rect()
     main.shoot(os.path.join(out, "about-closed.png"))
+
+
+def case_dpi120(s, exe, out):
+    """At 120 pixels per inch (Xft.dpi) the layout is scaled once by 120/96."""
+    s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8, b"Xft.dpi:\t120\n")
+    s.dpy.sync()
+    main = MainWindow(s, s.start(exe), dpi=120)
+    x, y, w, h = main.win.client_rect()
+    assert (w, h) == (430 - FRAME_W, 195 - FRAME_H), f"client area {w} x {h}"
+    assert main.win.outer_rect()[:2] == ORIGIN, main.win.outer_rect()
+    main.shoot(os.path.join(out, "dpi120.png"))
+    main.click(START)
+    assert main.result() == "0"
+    main.click(ABOUT)
+    wait_for("the About width, not scaled", lambda: main.win.client_rect()[2] == ABOUT_WIDTH,
+             seen=main.win.client_rect)
 
 
 def case_close(s, exe, out):
