@@ -297,6 +297,7 @@ def case_accessible(s, exe, out):
         assert app.find(name=CAPTION), "no window named by its caption"
         switch = app.find("check box")[0]
         assert "checked" not in switch.states
+        assert "default" in app.find("push button", "Пуск")[0].states, "Enter's button unannounced"
         bound_label = app.find("label", "Границы числа:")[0]
         assert "enabled" not in bound_label.states, "the bound label is not greyed"
     except AssertionError:

@@ -347,7 +347,8 @@ class Node:
 
 # AT-SPI state numbers (AtspiStateType) that the cases read.
 STATES = {1: "active", 4: "checked", 7: "editable", 8: "enabled", 11: "focusable",
-          12: "focused", 24: "sensitive", 25: "showing", 26: "single line", 30: "visible"}
+          12: "focused", 21: "resizable", 24: "sensitive", 25: "showing", 26: "single line",
+          30: "visible", 39: "default", 41: "checkable", 43: "read only"}
 
 
 class Accessibility:
