@@ -118,12 +118,13 @@ TEST(DescribeError, ClassMessageAndTheAddressOfTheThrow)
     EXPECT_EQ(error.className, "EConvertError");
     EXPECT_EQ(error.message, "'x' is not a valid integer value");
 #if defined(__linux__)
-    // The address lies within the function that threw.
+    // The address lies within the function that threw (the sanitizers make
+    // it several hundred bytes long).
     const std::uintptr_t function =
         ExecutableOffset(reinterpret_cast<std::uintptr_t>(&ThrowConvertError));
     ASSERT_NE(function, 0u);
     EXPECT_GT(error.offset, function);
-    EXPECT_LT(error.offset, function + 256);
+    EXPECT_LT(error.offset, function + 1024);
 #endif
 }
 
