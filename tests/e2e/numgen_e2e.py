@@ -107,6 +107,15 @@ def case_window(s, exe, out):
     assert (w, h) == CLIENT_SIZE, f"client area {w} x {h}, want {CLIENT_SIZE}"
     ox, oy, _, _ = main.win.outer_rect()
     assert (ox, oy) == ORIGIN, f"outer top-left {ox},{oy}, want {ORIGIN}"
+    title = title_of(exe)
+    icon_name = s.text_prop(main.win.xwin, "_NET_WM_ICON_NAME")
+    assert icon_name == title, f"task name {icon_name!r}, want {title!r}"
+    icon = s.prop(main.win.xwin, "_NET_WM_ICON")
+    sizes = []
+    while icon is not None and len(icon) >= 2:
+        sizes.append((icon[0], icon[1]))
+        icon = icon[2 + icon[0] * icon[1]:]
+    assert (32, 32) in sizes, f"window icon sizes {sizes}"
     main.shoot(os.path.join(out, "main-window.png"))
 
 
@@ -200,6 +209,29 @@ def case_dpi120(s, exe, out):
     main.click(ABOUT)
     wait_for("the About width, not scaled", lambda: main.win.client_rect()[2] == ABOUT_WIDTH,
              seen=main.win.client_rect)
+
+
+def case_minimise(s, exe, out):
+    """Minimised and restored, the window comes back with the focus where it was."""
+    main = MainWindow(s, s.start(exe))
+    pid = main.program.pid
+    s.key("Tab")
+    wait_for("the focus on Initialization",
+             lambda: focused(s, pid) == ("push button", "Инициализация"))
+    hidden = s.atom("_NET_WM_STATE_HIDDEN")
+    state = lambda: s.prop(main.win.xwin, "_NET_WM_STATE") or []
+    s.run("xdotool", "windowminimize", str(main.win.id))
+    wait_for("the window to be minimised", lambda: hidden in state(), seen=state)
+    s.run("xdotool", "windowactivate", str(main.win.id))
+    wait_for("the window to be restored", lambda: hidden not in state(), seen=state)
+    main.win.wait_active()
+    wait_for("the focus back on Initialization",
+             lambda: focused(s, pid) == ("push button", "Инициализация"),
+             seen=lambda: focused(s, pid))
+    assert main.win.client_rect()[2:] == CLIENT_SIZE
+
+
+case_minimise.accessible = True
 
 
 def case_close(s, exe, out):
