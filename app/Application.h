@@ -40,8 +40,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void AddForm(QWidget *form, std::function<void()> clearReference,
-                 std::function<void()> show);
+    void AddForm(QWidget *form, std::function<void()> clearReference, std::function<void()> show);
     void ShowMainForm();
 
     struct OwnedForm

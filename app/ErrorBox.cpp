@@ -61,10 +61,8 @@ class ActiveWindowKeeper
 {
 public:
     ActiveWindowKeeper()
-        : window_(QApplication::activeWindow()),
-          focus_(window_ ? window_->focusWidget() : nullptr)
-    {
-    }
+        : window_(QApplication::activeWindow()), focus_(window_ ? window_->focusWidget() : nullptr)
+    {}
     void Restore() const
     {
         if (!window_)
