@@ -82,8 +82,7 @@ class MainWindow:
         self.click(RESULT)
         self.win.wait_active()
         self.s.key("Home", "shift+End", "ctrl+c")
-        return wait_for("the result box's text on the clipboard",
-                        lambda: (lambda t: t if t not in (None, marker) else None)(self.s.clipboard()))
+        return self.s.copied(marker)
 
     def enter_sequence(self, count):
         """Presses Enter count times, reading the result box after each."""

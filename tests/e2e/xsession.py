@@ -202,6 +202,13 @@ class Session:
                                 capture_output=True, timeout=DEADLINE)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
+    def copied(self, marker):
+        """Waits until the clipboard holds something other than marker."""
+        return wait_for("a copy on the clipboard",
+                        lambda: (lambda text: None if text in (None, marker) else text)(
+                            self.clipboard()),
+                        seen=self.clipboard)
+
     def set_clipboard(self, text):
         # xclip forks and keeps owning the selection until someone else takes it.
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
