@@ -56,18 +56,11 @@ void AnswerNextBox(SeenBox &seen)
     timer->start();
 }
 
-// A button that fails while it is held down.
-class FailingButton : public QPushButton
+// An object whose event handling fails outside the layer's guard.
+class FailingObject : public QObject
 {
-public:
-    using QPushButton::QPushButton;
-
 protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        QPushButton::mousePressEvent(event);
-        throw EConvertError("pressed");
-    }
+    void customEvent(QEvent *) override { throw EConvertError("not guarded"); }
 };
 } // namespace
 
@@ -163,21 +156,44 @@ private slots:
         QVERIFY(form->isEnabled());
     }
 
-    void anErrorInAnEventHandlerOutsideTheGuardIsCaughtAndThePressedButtonReleased()
+    void anErrorInAnEventHandlerOutsideTheGuardIsCaughtByTheLastNet()
     {
-        auto *button = new FailingButton(QStringLiteral("Fail"), form);
-        button->setGeometry(150, 8, 100, 25);
-        button->show();
+        FailingObject failing;
+        SeenBox seen;
+        AnswerNextBox(seen);
+        QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+        QTRY_VERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("not guarded."));
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+    }
+
+    void aButtonHeldDownWhenTheHandlerFailsIsReleased_data()
+    {
+        QTest::addColumn<bool>("programError");
+        QTest::newRow("error box") << true;
+        QTest::newRow("fatal error box") << false; // the windows stay enabled
+    }
+    void aButtonHeldDownWhenTheHandlerFailsIsReleased()
+    {
+        QFETCH(bool, programError);
+        // A handler that runs on the press, while the button is still down.
+        QObject::connect(form->button, &QPushButton::pressed, form->button, [programError] {
+            RunHandler([programError] {
+                if (programError)
+                    throw EConvertError("pressed");
+                throw std::logic_error("pressed");
+            });
+        });
         SeenBox seen;
         bool downDuringBox = true;
-        seen.whileShown = [&] { downDuringBox = button->isDown(); };
+        seen.whileShown = [&] { downDuringBox = form->button->isDown(); };
         AnswerNextBox(seen);
-        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mousePress(form->button, Qt::LeftButton);
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("pressed."));
+        QVERIFY(seen.text.startsWith(programError ? "pressed." : "Exception std::logic_error"));
         QVERIFY(!downDuringBox);
-        QVERIFY(!button->isDown());
-        QTest::mouseRelease(button, Qt::LeftButton);
+        QVERIFY(!form->button->isDown());
+        QTest::mouseRelease(form->button, Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), form);
     }
 
