@@ -61,7 +61,8 @@ struct StackGuard
     struct sigaction previous = {};
 };
 StackGuard guard;
-alignas(16) char signalStack[64 * 1024];
+// Roomy enough for a handler we pass a fault on to (a sanitizer's report).
+alignas(16) char signalStack[256 * 1024];
 char programName[] = "numgen";
 char runtimeErrorArgument[sizeof RuntimeErrorArgument];
 char failureCodeArgument[4];

@@ -3,6 +3,7 @@
 //   (unset)       nothing: the form shows until it is closed;
 //   failing-form  the form's construction throws;
 //   stack         a handler exhausts the stack once the loop runs;
+//   bad-pointer   a handler writes through a wild pointer once the loop runs;
 //   report-focus  nothing, and every change of focus is written to stdout.
 #include "Application.h"
 #include "Exception.h"
@@ -44,7 +45,22 @@ public:
     }
 };
 
+class WildForm : public StandInForm
+{
+public:
+    explicit WildForm(QWidget *owner = nullptr) : StandInForm(owner)
+    {
+        QTimer::singleShot(0, this, [] {
+            RunHandler([] {
+                volatile int *wild = reinterpret_cast<int *>(sizeof(int));
+                *wild = 1;
+            });
+        });
+    }
+};
+
 StandInForm *Form = nullptr;
+WildForm *Wild = nullptr;
 FailingForm *Failing = nullptr;
 OverflowingForm *Overflowing = nullptr;
 } // namespace
@@ -57,6 +73,8 @@ int main(int argc, char *argv[])
             application.CreateForm(Failing);
         else if (scenario == "stack")
             application.CreateForm(Overflowing);
+        else if (scenario == "bad-pointer")
+            application.CreateForm(Wild);
         else
             application.CreateForm(Form);
         if (scenario == "report-focus") {

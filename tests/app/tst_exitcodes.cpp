@@ -179,6 +179,17 @@ TEST_F(ShellOnX, ExhaustedStackShowsTheRuntimeErrorBoxAfterShutdownAndEndsWith20
     EXPECT_EQ(ExitCode(), 202);
 }
 
+TEST_F(ShellOnX, AnyOtherFaultIsLeftToTheSystem)
+{
+    Start(SHELL_CHILD, "bad-pointer");
+    ASSERT_TRUE(child.waitForFinished(ExitDeadlineMs));
+    // Killed by the signal, or ended by a sanitizer's report: not the
+    // runtime-error path.
+    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 202)
+        << child.exitCode();
+    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+}
+
 #ifdef NUMGEN_PROGRAM
 TEST_F(ShellOnX, TheProgramEndsWithZeroOnACloseRequest)
 {
