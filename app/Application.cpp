@@ -11,6 +11,7 @@
 #include <string>
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX
 #include <windows.h>
 #endif
 
@@ -80,8 +81,8 @@ void TApplication::ShowMainForm()
     showMainForm_();
     // The main form starts in its normal state whatever state the program
     // was started in.
-    if (mainForm_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                    Qt::WindowFullScreen)) {
+    if (mainForm_->windowState() &
+        (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
         mainForm_->setWindowState(Qt::WindowNoState);
         showMainForm_();
     }

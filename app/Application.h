@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The application object: exactly one per program, created before the main
@@ -40,8 +41,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void AddForm(QWidget *form, std::function<void()> clearReference,
-                 std::function<void()> show);
+    void AddForm(QWidget *form, std::function<void()> clearReference, std::function<void()> show);
     void ShowMainForm();
 
     struct OwnedForm
@@ -60,8 +60,9 @@ extern TApplication *Application;
 
 template <class Form> void TApplication::CreateForm(Form *&reference)
 {
-    auto *form = new Form(nullptr);
-    reference = form;
+    auto form = std::make_unique<Form>(nullptr);
+    Form *created = form.get();
     AddForm(
-        form, [&reference] { reference = nullptr; }, [form] { form->Show(); });
+        created, [&reference] { reference = nullptr; }, [created] { created->Show(); });
+    reference = form.release();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX
 #include <windows.h>
 #elif defined(Q_OS_MACOS)
 #include <mach-o/dyld.h>

@@ -61,10 +61,8 @@ class ActiveWindowKeeper
 {
 public:
     ActiveWindowKeeper()
-        : window_(QApplication::activeWindow()),
-          focus_(window_ ? window_->focusWidget() : nullptr)
-    {
-    }
+        : window_(QApplication::activeWindow()), focus_(window_ ? window_->focusWidget() : nullptr)
+    {}
     void Restore() const
     {
         if (!window_)
@@ -82,15 +80,11 @@ private:
 void ShowProgramErrorBox(const Exception &error)
 {
     const Text caption = ApplicationTitle().substr(0, MaxCaptionLength);
-    const ActiveWindowKeeper active;
-    {
-        const DisabledWindows disabled;
-        QMessageBox box(QMessageBox::Critical, ToQString(caption),
-                        ToQString(ErrorBoxText(error.Message())), QMessageBox::Ok);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
-    }
-    active.Restore();
+    const DisabledWindows disabled;
+    QMessageBox box(QMessageBox::Critical, ToQString(caption),
+                    ToQString(ErrorBoxText(error.Message())), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 } // namespace
 
@@ -102,6 +96,9 @@ Text ErrorBoxText(const Text &message)
 void ShowErrorBox(const std::exception_ptr &error)
 {
     ReleaseMouseCapture();
+    // After either box the window that was active is active again, so the
+    // program goes on where it was.
+    const ActiveWindowKeeper active;
     try {
         std::rethrow_exception(error);
     } catch (const Exception &e) {
@@ -109,6 +106,7 @@ void ShowErrorBox(const std::exception_ptr &error)
     } catch (...) {
         ShowFatalErrorBox(error);
     }
+    active.Restore();
 }
 
 void GuardHandler(const Handler &handler)

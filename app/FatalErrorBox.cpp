@@ -83,7 +83,8 @@ void ShowFatalErrorBox(const std::exception_ptr &error)
                     QMessageBox::Ok);
     // The nearest Qt has to a system-modal box: above every other window and
     // blocking all of the program's windows.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // (Setting the modality resets the window flags, so it goes first.)
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -12,8 +12,8 @@
 
 struct ErrorDescription
 {
-    Text className; // at most 31 characters
-    Text message;   // at most 255 characters, code page 1251
+    Text className;            // at most 31 characters
+    Text message;              // at most 255 characters, code page 1251
     std::uintptr_t offset = 0; // see CodeAddress.h
 };
 

@@ -61,7 +61,8 @@ struct StackGuard
     struct sigaction previous = {};
 };
 StackGuard guard;
-alignas(16) char signalStack[64 * 1024];
+// Roomy enough for a handler we pass a fault on to (a sanitizer's report).
+alignas(16) char signalStack[256 * 1024];
 char programName[] = "numgen";
 char runtimeErrorArgument[sizeof RuntimeErrorArgument];
 char failureCodeArgument[4];
@@ -201,7 +202,8 @@ int RunRuntimeErrorMode(char *argv[])
     sigaddset(&faultSignals, SIGSEGV);
     sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
 #endif
-    const std::uintptr_t offset = std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
+    const std::uintptr_t offset =
+        std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
     static int argc = 1;
     static char name[] = "numgen";
     static char *arguments[] = {name, nullptr};
@@ -212,8 +214,9 @@ int RunRuntimeErrorMode(char *argv[])
     // The box has no caption of the program's own; "Error" is what the system
     // puts on a box without one.
     QMessageBox box(QMessageBox::Critical, ToQString("Error"), ToQString(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // (Setting the modality resets the window flags, so it goes first.)
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     return failureCode;
 }

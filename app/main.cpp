@@ -4,7 +4,5 @@
 
 int main(int argc, char *argv[])
 {
-    return RunProgram(argc, argv, [](TApplication &application) {
-        application.CreateForm(Form1);
-    });
+    return RunProgram(argc, argv, [](TApplication &application) { application.CreateForm(Form1); });
 }

@@ -31,7 +31,7 @@ void TEdit::SetText(std::string_view text)
 
 void TEdit::DrawOuterFrame(QPainter &painter) const
 {
-    const QRect frame = geometry().adjusted(-1, -1, 0, 0);
+    const QRect frame = geometry().adjusted(-1, -1, 1, 1);
     painter.setPen(Look::ButtonShadow);
     painter.drawLine(frame.topLeft(), frame.topRight());
     painter.drawLine(frame.topLeft(), frame.bottomLeft());

@@ -293,7 +293,23 @@ void TForm::ControlFocused(TControl &control)
 {
     focused_ = &control;
     UpdateActiveButtons();
-    scrollArea_->ensureWidgetVisible(&control.Widget(), 0, 0);
+    ScrollInView(control);
+}
+
+void TForm::ScrollInView(const TControl &control)
+{
+    // The whole rectangle, not only an edit box's caret, which is all that
+    // QScrollArea::ensureWidgetVisible would bring into view.
+    const QRect bounds = control.Widget().geometry();
+    const QSize view = scrollArea_->viewport()->size();
+    const auto scroll = [](QScrollBar *bar, int first, int last, int extent) {
+        if (first < bar->value())
+            bar->setValue(first);
+        else if (last >= bar->value() + extent)
+            bar->setValue(std::min(first, last + 1 - extent));
+    };
+    scroll(scrollArea_->horizontalScrollBar(), bounds.left(), bounds.right(), view.width());
+    scroll(scrollArea_->verticalScrollBar(), bounds.top(), bounds.bottom(), view.height());
 }
 
 void TForm::UpdateActiveButtons()

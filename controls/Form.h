@@ -103,6 +103,7 @@ private:
     void SelectFirst();
     void Focus(TControl &control, Qt::FocusReason reason);
     void ControlFocused(TControl &control);
+    void ScrollInView(const TControl &control);
     void UpdateActiveButtons();
     void ClickActiveButton();
 

@@ -4,6 +4,7 @@
 // names the tests speak in.
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
 

@@ -98,8 +98,7 @@ TEST(RuntimeError, CodeRightAlignedOverThreeDigits)
 }
 
 struct AVeryLongTypeNameForAnErrorObjectThatIsNotAnException
-{
-};
+{};
 
 ErrorDescription DescribeThrown(void (*thrower)())
 {
@@ -139,8 +138,8 @@ TEST(DescribeError, ObjectsThatAreNotExceptions)
     EXPECT_EQ(number.className, "int");
     EXPECT_EQ(number.message, "");
 
-    const ErrorDescription longName = DescribeThrown(
-        [] { throw AVeryLongTypeNameForAnErrorObjectThatIsNotAnException{}; });
+    const ErrorDescription longName =
+        DescribeThrown([] { throw AVeryLongTypeNameForAnErrorObjectThatIsNotAnException{}; });
     EXPECT_EQ(longName.className.size(), 31u);
     EXPECT_EQ(longName.className, Text("(anonymous namespace)::AVeryLon").substr(0, 31));
 }

@@ -71,11 +71,9 @@ void AccessibilityTest::cleanup()
 TControl *AccessibilityTest::Control(const QByteArray &name) const
 {
     const std::pair<const char *, TControl *> controls[] = {
-        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},
-        {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},
-        {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
-        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},
-        {"Label2", Form1->Label2},
+        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},     {"Edit1", Form1->Edit1},
+        {"Edit2", Form1->Edit2},     {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
+        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},       {"Label2", Form1->Label2},
     };
     for (const auto &[controlName, control] : controls)
         if (name == controlName)
@@ -90,8 +88,8 @@ void AccessibilityTest::rolesAndNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Start") << QByteArray("BitBtn1") << int(QAccessible::PushButton)
                            << QStringLiteral("Пуск");
-    QTest::newRow("Initialization") << QByteArray("BitBtn2") << int(QAccessible::PushButton)
-                                    << QStringLiteral("Инициализация");
+    QTest::newRow("Initialization")
+        << QByteArray("BitBtn2") << int(QAccessible::PushButton) << QStringLiteral("Инициализация");
     QTest::newRow("About") << QByteArray("Button1") << int(QAccessible::PushButton)
                            << QStringLiteral("About");
     QTest::newRow("<<") << QByteArray("Button2") << int(QAccessible::PushButton)
@@ -133,6 +131,9 @@ void AccessibilityTest::initialStates()
 {
     QVERIFY(State(Form1->BitBtn1).focused);
     QVERIFY(!State(Form1->BitBtn2).focused);
+    // The button that Enter presses is announced as the default one.
+    QVERIFY(State(Form1->BitBtn1).defaultButton);
+    QVERIFY(!State(Form1->BitBtn2).defaultButton);
     QVERIFY(State(Form1->Edit2).disabled);
     QVERIFY(State(Form1->Label2).disabled);
     QVERIFY(!State(Form1->Edit1).disabled);
@@ -154,6 +155,10 @@ void AccessibilityTest::statesFollowTheActions()
     QVERIFY(State(Form1->CheckBox1).focused);
     QVERIFY(!State(Form1->Edit2).disabled);
     QVERIFY(!State(Form1->Label2).disabled);
+
+    QVERIFY(State(Form1->BitBtn1).defaultButton);
+    QVERIFY(State(Form1->BitBtn2).defaultButton);
+    QVERIFY(!State(Form1->Button1).defaultButton);
 
     QTest::keyClick(&Form1->CheckBox1->Widget(), Qt::Key_Space);
     QVERIFY(!State(Form1->CheckBox1).checked);

@@ -17,15 +17,23 @@ from xsession import FRAME_H, FRAME_W, Session, wait_for
 
 SKIP = 77
 CAPTION = "Генератор случайных чисел ..."
-TITLE = "Numgen"  # derived from the executable's name, numgen
 
-# Centres of the controls, in client coordinates of the main window.
-START = (8 + 89 // 2, 96 + 25 // 2)
-INIT = (104 + 137 // 2, 96 + 25 // 2)
-RESULT = (96 + 137 // 2, 64 + 17 // 2)
-BOUND = (128 + 105 // 2, 40 + 17 // 2)
-SWITCH = (16 + 40, 16 + 17 // 2)  # on the caption, right of the box
-ABOUT = (256 + 65 // 2, 96 + 25 // 2)  # "About" and "<<" share this place
+
+def title_of(executable):
+    """The program's title from its file name: cut at the first full stop,
+    every character but the first lower-cased (so numgen stays numgen and
+    NUMGEN.EXE becomes Numgen)."""
+    name = os.path.basename(executable).split(".")[0]
+    return name[:1] + name[1:].lower()
+
+
+# Where the controls are, in client coordinates at 96 pixels per inch.
+START = (8, 96, 89, 25)
+INIT = (104, 96, 137, 25)
+RESULT = (96, 64, 137, 17)
+BOUND = (128, 40, 105, 17)
+SWITCH = (16, 16, 80, 17)  # the box and the start of its caption
+ABOUT = (256, 96, 65, 25)  # "About" and "<<" share this place
 
 ORIGIN = (200, 103)
 CLIENT_SIZE = (344 - FRAME_W, 156 - FRAME_H)
@@ -43,18 +51,28 @@ def sequence(bound, count, seed=0):
     return values
 
 
+def scaled(value, dpi):
+    """value * dpi / 96, rounded to the nearest integer, halves away from zero."""
+    return (2 * value * dpi + 96) // 192
+
+
 class MainWindow:
     """The numgen main window, seen and worked from outside."""
 
-    def __init__(self, session, program):
+    def __init__(self, session, program, dpi=96):
         self.s = session
         self.program = program
+        self.dpi = dpi
         self.win = program.wait_window(CAPTION)
         self.win.wait_active()
         self.reads = 0
 
-    def click(self, spot):
-        self.win.click(*spot)
+    def click(self, rect):
+        """Clicks the middle of a control, given its place at 96 pixels per inch."""
+        left, top, width, height = rect
+        x0, y0 = scaled(left, self.dpi), scaled(top, self.dpi)
+        x1, y1 = scaled(left + width, self.dpi), scaled(top + height, self.dpi)
+        self.win.click((x0 + x1) // 2, (y0 + y1) // 2)
 
     def result(self):
         """The result box's text, copied out through the clipboard."""
@@ -64,8 +82,7 @@ class MainWindow:
         self.click(RESULT)
         self.win.wait_active()
         self.s.key("Home", "shift+End", "ctrl+c")
-        return wait_for("the result box's text on the clipboard",
-                        lambda: (lambda t: t if t not in (None, marker) else None)(self.s.clipboard()))
+        return self.s.copied(marker)
 
     def enter_sequence(self, count):
         """Presses Enter count times, reading the result box after each."""
@@ -76,7 +93,7 @@ class MainWindow:
         return values
 
     def shoot(self, path):
-        return self.s.screenshot(path, self.win.outer_rect())
+        return self.s.screenshot(path, self.win.outer_rect(), settled=True)
 
 
 # --- the cases ---------------------------------------------------------------
@@ -89,6 +106,15 @@ def case_window(s, exe, out):
     assert (w, h) == CLIENT_SIZE, f"client area {w} x {h}, want {CLIENT_SIZE}"
     ox, oy, _, _ = main.win.outer_rect()
     assert (ox, oy) == ORIGIN, f"outer top-left {ox},{oy}, want {ORIGIN}"
+    title = title_of(exe)
+    icon_name = s.text_prop(main.win.xwin, "_NET_WM_ICON_NAME")
+    assert icon_name == title, f"task name {icon_name!r}, want {title!r}"
+    icon = s.prop(main.win.xwin, "_NET_WM_ICON")
+    sizes = []
+    while icon is not None and len(icon) >= 2:
+        sizes.append((icon[0], icon[1]))
+        icon = icon[2 + icon[0] * icon[1]:]
+    assert (32, 32) in sizes, f"window icon sizes {sizes}"
     main.shoot(os.path.join(out, "main-window.png"))
 
 
@@ -122,16 +148,19 @@ def case_empty_bound(s, exe, out):
     main.click(SWITCH)
     main.click(START)
     box = main.program.wait_window(exclude=[main.win])
-    assert box.title() == TITLE, f"error box caption {box.title()!r}, want {TITLE!r}"
+    title = title_of(exe)
+    assert box.title() == title, f"error box caption {box.title()!r}, want {title!r}"
     box.wait_active()
-    main.shoot(os.path.join(out, "error-box.png"))
+    s.screenshot(os.path.join(out, "error-box.png"))
     text = "'' is not a valid integer value."
     said = wait_for("the error box's text for a screen reader",
-                    lambda: box_text(s, main.program.pid))
+                    lambda: box_text(s, main.program.pid, title))
     assert text in said, f"the error box says {said}, want {text!r}"
     s.key("Return")
     wait_for("the error box to close", lambda: box.id not in {w.id for w in main.program.windows()})
     main.win.wait_active()
+    wait_for("the focus back on Start", lambda: focused(s, main.program.pid) == ("push button", "Пуск"),
+             seen=lambda: focused(s, main.program.pid))
     assert main.result() == "0", "the failed Start changed the result box"
     main.click(BOUND)
     s.type("1000")
@@ -142,10 +171,10 @@ def case_empty_bound(s, exe, out):
 case_empty_bound.accessible = True
 
 
-def box_text(s, pid):
-    """The texts inside the program's box captioned with the title, as AT-SPI reads them."""
+def box_text(s, pid, title):
+    """The texts inside the program's box captioned title, as AT-SPI reads them."""
     app = s.a11y.application(pid)
-    boxes = [n for n in (app.walk() if app else []) if n.name == TITLE and n.role != "application"]
+    boxes = [n for n in (app.walk() if app else []) if n.name == title and n.role != "application"]
     return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
 
 
@@ -163,6 +192,45 @@ def case_about(s, exe, out):
         wait_for("the closed width", lambda: main.win.client_rect()[2] == CLOSED_WIDTH)
         assert main.win.client_rect() == (x0, y0, CLOSED_WIDTH, h0), main.win.client_rect()
     main.shoot(os.path.join(out, "about-closed.png"))
+
+
+def case_dpi120(s, exe, out):
+    """At 120 pixels per inch (Xft.dpi) the layout is scaled once by 120/96."""
+    s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8, b"Xft.dpi:\t120\n")
+    s.dpy.sync()
+    main = MainWindow(s, s.start(exe), dpi=120)
+    x, y, w, h = main.win.client_rect()
+    assert (w, h) == (430 - FRAME_W, 195 - FRAME_H), f"client area {w} x {h}"
+    assert main.win.outer_rect()[:2] == ORIGIN, main.win.outer_rect()
+    main.shoot(os.path.join(out, "dpi120.png"))
+    main.click(START)
+    assert main.result() == "0"
+    main.click(ABOUT)
+    wait_for("the About width, not scaled", lambda: main.win.client_rect()[2] == ABOUT_WIDTH,
+             seen=main.win.client_rect)
+
+
+def case_minimise(s, exe, out):
+    """Minimised and restored, the window comes back with the focus where it was."""
+    main = MainWindow(s, s.start(exe))
+    pid = main.program.pid
+    s.key("Tab")
+    wait_for("the focus on Initialization",
+             lambda: focused(s, pid) == ("push button", "Инициализация"))
+    hidden = s.atom("_NET_WM_STATE_HIDDEN")
+    state = lambda: s.prop(main.win.xwin, "_NET_WM_STATE") or []
+    s.run("xdotool", "windowminimize", str(main.win.id))
+    wait_for("the window to be minimised", lambda: hidden in state(), seen=state)
+    s.run("xdotool", "windowactivate", str(main.win.id))
+    wait_for("the window to be restored", lambda: hidden not in state(), seen=state)
+    main.win.wait_active()
+    wait_for("the focus back on Initialization",
+             lambda: focused(s, pid) == ("push button", "Инициализация"),
+             seen=lambda: focused(s, pid))
+    assert main.win.client_rect()[2:] == CLIENT_SIZE
+
+
+case_minimise.accessible = True
 
 
 def case_close(s, exe, out):
@@ -260,6 +328,7 @@ def case_accessible(s, exe, out):
         assert app.find(name=CAPTION), "no window named by its caption"
         switch = app.find("check box")[0]
         assert "checked" not in switch.states
+        assert "default" in app.find("push button", "Пуск")[0].states, "Enter's button unannounced"
         bound_label = app.find("label", "Границы числа:")[0]
         assert "enabled" not in bound_label.states, "the bound label is not greyed"
     except AssertionError:

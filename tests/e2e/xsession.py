@@ -178,18 +178,36 @@ class Session:
     def click_at(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
-    def screenshot(self, path, rect=None):
-        argv = ["import", "-window", "root"]
+    def screenshot(self, path, rect=None, settled=False):
+        """Saves the screen (or the rectangle x, y, w, h of it) as path; when
+        settled, first waits until two grabs in a row show the same pixels, so
+        that the window manager has drawn the frame anew."""
+        crop = []
         if rect:
             x, y, w, h = rect
-            argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
-        self.run(*argv, path)
+            crop = ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+        if settled:
+            last = [None]
+
+            def steady():
+                pixels = self.run("import", "-window", "root", *crop, "rgb:-")
+                same, last[0] = pixels == last[0], pixels
+                return same
+            wait_for("the screen to settle", steady)
+        self.run("import", "-window", "root", *crop, path)
         return path
 
     def clipboard(self):
         result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
                                 capture_output=True, timeout=DEADLINE)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    def copied(self, marker):
+        """Waits until the clipboard holds something other than marker."""
+        return wait_for("a copy on the clipboard",
+                        lambda: (lambda text: None if text in (None, marker) else text)(
+                            self.clipboard()),
+                        seen=self.clipboard)
 
     def set_clipboard(self, text):
         # xclip forks and keeps owning the selection until someone else takes it.
@@ -336,7 +354,8 @@ class Node:
 
 # AT-SPI state numbers (AtspiStateType) that the cases read.
 STATES = {1: "active", 4: "checked", 7: "editable", 8: "enabled", 11: "focusable",
-          12: "focused", 24: "sensitive", 25: "showing", 26: "single line", 30: "visible"}
+          12: "focused", 21: "resizable", 24: "sensitive", 25: "showing", 26: "single line",
+          30: "visible", 39: "default", 41: "checkable", 43: "read only"}
 
 
 class Accessibility:

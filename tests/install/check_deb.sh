@@ -36,4 +36,8 @@ done
 # Nothing but the program's own tree under /usr.
 stray=$(grep -vE '^\./(usr/?|usr/(bin|share)(/.*)?)$' <<<"$files" || true)
 [[ -z $stray ]] || fail "unexpected files in the package: $stray"
+# What the package unpacks is what the desktop reads.
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
 echo "Depends: $depends"

@@ -1,0 +1,163 @@
+#pragma once
+
+// A fresh generator and a fresh, shown, active main window for every test,
+// the ways a user works the window's controls, and a watch that answers every
+// box the program opens and notes what it said.
+#include "ApplicationTitle.h"
+#include "ErrorBox.h"
+#include "Guard.h"
+#include "Random.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// What a modal box showed before the watch closed it.
+struct SeenBox
+{
+    bool isMessageBox = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Polls for a modal box while a test runs: the program's boxes are modal and
+// open inside a handler, so nothing else would return to the test.
+class BoxWatch
+{
+public:
+    static constexpr int PollMs = 10;
+
+    BoxWatch()
+    {
+        timer_.setInterval(PollMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+
+    // The boxes seen since the last call, oldest first.
+    std::vector<SeenBox> Take() { return std::exchange(seen_, {}); }
+
+private:
+    void Answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        SeenBox box;
+        box.caption = modal->windowTitle();
+        if (auto *message = qobject_cast<QMessageBox *>(modal)) {
+            box.isMessageBox = true;
+            box.text = message->text();
+            box.icon = message->icon();
+            for (QAbstractButton *button : message->buttons())
+                box.buttons << message->standardButton(button);
+            seen_.push_back(box);
+            if (QAbstractButton *ok = message->button(QMessageBox::Ok))
+                ok->click();
+            else
+                message->reject();
+            return;
+        }
+        seen_.push_back(box);
+        modal->close();
+    }
+
+    QTimer timer_;
+    std::vector<SeenBox> seen_;
+};
+
+inline TimeOfDay Midnight()
+{
+    return {0, 0, 0, 0};
+}
+
+// The generator's start-up state 0, as a reading of 00:00:00.00 gives it.
+inline void ResetGenerator()
+{
+    const TimeOfDaySource previous = SetTimeOfDaySource(&Midnight);
+    SeedFromClock();
+    SetTimeOfDaySource(previous);
+}
+
+struct WindowFixture
+{
+    std::unique_ptr<BoxWatch> boxes;
+    std::unique_ptr<TForm1> form;
+
+    // A fresh generator and window; false when the window did not become
+    // active.
+    bool Open()
+    {
+        ResetGenerator();
+        boxes = std::make_unique<BoxWatch>();
+        form = std::make_unique<TForm1>();
+        form->Show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    void Close()
+    {
+        form.reset();
+        boxes.reset();
+        SetTimeOfDaySource(nullptr);
+    }
+
+    // A left click in the middle of the control.
+    void Click(TControl &control) const { QTest::mouseClick(&control.Widget(), Qt::LeftButton); }
+
+    // A key pressed and released where the keyboard focus is.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : form.get(), key, modifiers);
+    }
+
+    // Clicks into the edit box and types the text at the caret.
+    void Type(TEdit &edit, const QString &text) const
+    {
+        Click(edit);
+        QTest::keyClicks(&edit, text);
+    }
+
+    // What the result box shows.
+    QString Result() const { return form->Edit1->text(); }
+
+    // The member name of the control that has the keyboard focus.
+    QString Focused() const
+    {
+        const QWidget *focus = QApplication::focusWidget();
+        const TForm1 &f = *form;
+        const std::pair<const TControl *, const char *> names[] = {
+            {f.BitBtn1, "BitBtn1"}, {f.BitBtn2, "BitBtn2"},     {f.Edit1, "Edit1"},
+            {f.Edit2, "Edit2"},     {f.CheckBox1, "CheckBox1"}, {f.Button1, "Button1"},
+            {f.Button2, "Button2"},
+        };
+        for (const auto &[control, name] : names)
+            if (&control->Widget() == focus)
+                return QString::fromLatin1(name);
+        return focus ? QStringLiteral("<other>") : QStringLiteral("<none>");
+    }
+};
+
+// Runs a test object with the guard and the title that the program itself
+// sets up, so that an error escaping a handler reaches the error box.
+inline int RunWindowTest(int argc, char *argv[], const std::function<int()> &run)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
+    SetHandlerGuard(GuardHandler);
+    const int result = run();
+    SetHandlerGuard({});
+    return result;
+}

@@ -1,0 +1,88 @@
+// A small program built on the shell, with a stand-in main form, for the exit
+// code tests. SHELL_CHILD_SCENARIO picks what goes wrong:
+//   (unset)       nothing: the form shows until it is closed;
+//   failing-form  the form's construction throws;
+//   stack         a handler exhausts the stack once the loop runs;
+//   bad-pointer   a handler writes through a wild pointer once the loop runs;
+//   report-focus  nothing, and every change of focus is written to stdout.
+#include "Application.h"
+#include "Exception.h"
+#include "Guard.h"
+#include "Program.h"
+#include "StandInForm.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+volatile bool stopRecursion = false;
+
+[[gnu::noinline]] int Recurse(int depth)
+{
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    if (stopRecursion)
+        return 0;
+    return Recurse(depth + 1) + frame[0];
+}
+
+class FailingForm : public StandInForm
+{
+public:
+    explicit FailingForm(QWidget *owner = nullptr) : StandInForm(owner)
+    {
+        throw EConvertError("The form cannot be built");
+    }
+};
+
+class OverflowingForm : public StandInForm
+{
+public:
+    explicit OverflowingForm(QWidget *owner = nullptr) : StandInForm(owner)
+    {
+        QTimer::singleShot(0, this, [] { RunHandler([] { Recurse(0); }); });
+    }
+};
+
+class WildForm : public StandInForm
+{
+public:
+    explicit WildForm(QWidget *owner = nullptr) : StandInForm(owner)
+    {
+        QTimer::singleShot(0, this, [] {
+            RunHandler([] {
+                volatile int *wild = reinterpret_cast<int *>(sizeof(int));
+                *wild = 1;
+            });
+        });
+    }
+};
+
+StandInForm *Form = nullptr;
+WildForm *Wild = nullptr;
+FailingForm *Failing = nullptr;
+OverflowingForm *Overflowing = nullptr;
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray scenario = qgetenv("SHELL_CHILD_SCENARIO");
+    return RunProgram(argc, argv, [&scenario](TApplication &application) {
+        if (scenario == "failing-form")
+            application.CreateForm(Failing);
+        else if (scenario == "stack")
+            application.CreateForm(Overflowing);
+        else if (scenario == "bad-pointer")
+            application.CreateForm(Wild);
+        else
+            application.CreateForm(Form);
+        if (scenario == "report-focus") {
+            QObject::connect(
+                &application, &QApplication::focusChanged, [](QWidget *, QWidget *now) {
+                    std::printf("focus %s\n", now ? qPrintable(now->objectName()) : "none");
+                    std::fflush(stdout);
+                });
+        }
+    });
+}
