@@ -100,6 +100,8 @@ def main():
     parser.add_argument("--runs", type=int, default=25, help="measured runs of each (at least 20)")
     parser.add_argument("--no-build", action="store_true", help="use the executables as built")
     args = parser.parse_args()
+    if args.runs < 20:
+        parser.error("--runs: medians need at least 20 runs")
     if not args.no_build:
         build()
 
