@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Traces the file and network system calls of a whole session of the real
-program on a private Xvfb display (strace -f, children included) and checks
-that the program writes no file of its own and opens no network connection.
+program on a private Xvfb display (strace -f, children included): draws, an
+error box and the About panel. It checks that the program writes no file of
+its own and opens no network connection.
 
     syscalls.py <numgen executable> <work directory>
 
@@ -109,6 +110,33 @@ def check_trace(log_path, display_number, dirs):
     return sorted(notes), faults
 
 
+def session(display, window):
+    """A whole session from the keyboard: three draws, a bad (empty) bound and
+    its error box, and the About panel. Returns what did not happen."""
+    XK = xsession.XK
+    missed = []
+    before = display.picture(window)
+    display.press_keys(window, [XK.XK_Return] * 3)  # Enter presses Start
+    if not display.wait_for_change(window, before):
+        missed.append("Start changed nothing")
+    # Tab over Initialization and the result box to the bound switch, switch
+    # the empty bound box on, and press Start with Enter.
+    display.press_keys(window, [XK.XK_Tab] * 3 + [XK.XK_space, XK.XK_Return])
+    if not xsession.wait_until(lambda: len(display.client_windows()) > 1):
+        missed.append("no error box for the empty bound")
+    else:
+        box = next(w for w in display.client_windows() if w.id != window.id)
+        display.press_keys(box, [XK.XK_Return])
+        if not xsession.wait_until(lambda: len(display.client_windows()) == 1):
+            missed.append("the error box did not close")
+    # From the bound switch, Tab reaches About.
+    width = window.get_geometry().width
+    display.press_keys(window, [XK.XK_Tab, XK.XK_space])
+    if not xsession.wait_until(lambda: window.get_geometry().width > width):
+        missed.append("About did not widen the window")
+    return missed
+
+
 def leftover_files(dirs):
     """Files left in the fresh home and XDG directories that no library owns."""
     left = []
@@ -146,10 +174,7 @@ def main():
              "-e", "trace=%file,%network", "-e", "signal=none", program],
             env=env, cwd=work)
         window = display.wait_for_window(tracer)
-        # A session: Enter presses Start, the default button, three times.
-        before = display.picture(window)
-        display.press_keys(window, [xsession.XK.XK_Return] * 3)
-        reacted = display.wait_for_change(window, before)
+        missed = session(display, window)
         display.request_close(window)
         try:
             status = tracer.wait(timeout=EXIT_DEADLINE_S)
@@ -164,8 +189,7 @@ def main():
     print("What the libraries beneath the program touched:")
     for note in notes:
         print("  " + note)
-    if not reacted:
-        faults.append("the window did not change after Start was pressed")
+    faults += [f"the session went wrong: {what}" for what in missed]
     if status != 0:
         faults.append(f"exit code {status}, not 0")
     for fault in faults:

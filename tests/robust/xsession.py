@@ -12,6 +12,16 @@ from Xlib.protocol import event as xevent
 START_DEADLINE_S = 30
 
 
+def wait_until(condition, deadline_s=START_DEADLINE_S):
+    """Polls the condition until it holds (True) or the deadline passes (False)."""
+    deadline = time.monotonic() + deadline_s
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.02)  # polling with a deadline
+    return False
+
+
 class Xvfb:
     def __init__(self):
         read_end, write_end = os.pipe()
@@ -83,12 +93,7 @@ class Xvfb:
         self.x.sync()
 
     def wait_for_change(self, window, before, deadline_s=START_DEADLINE_S):
-        deadline = time.monotonic() + deadline_s
-        while time.monotonic() < deadline:
-            if self.picture(window) != before:
-                return True
-            time.sleep(0.02)  # polling with a deadline
-        return False
+        return wait_until(lambda: self.picture(window) != before, deadline_s)
 
     def request_close(self, window):
         """What a window manager sends for the Close command: WM_DELETE_WINDOW."""
