@@ -24,20 +24,33 @@ def wait_until(condition, deadline_s=START_DEADLINE_S):
 
 class Xvfb:
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], START_DEADLINE_S)
-        if not ready:
-            self.process.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.number = os.read(read_end, 64).decode().strip()
-        os.close(read_end)
-        self.name = ":" + self.number
-        self.x = xdisplay.Display(self.name)
+        # Numbers of our own, away from the ones other suites start from; a
+        # number another server takes at the same moment is skipped.
+        first = 400 + os.getpid() % 200
+        for number in range(first, first + 100):
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            process = subprocess.Popen(
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                 "1024x768x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            ready, _, _ = select.select([read_end], [], [], START_DEADLINE_S)
+            answer = os.read(read_end, 64).decode().strip() if ready else ""
+            os.close(read_end)
+            if answer == str(number):
+                try:
+                    self.x = xdisplay.Display(f":{number}")
+                except Exception:
+                    process.kill()
+                    process.wait()
+                    continue
+                self.process, self.number, self.name = process, answer, f":{number}"
+                return
+            process.kill()
+            process.wait()
+        raise RuntimeError("Xvfb did not start on any free display")
 
     def close(self):
         self.x.close()
