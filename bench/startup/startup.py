@@ -35,18 +35,24 @@ def build():
 
 
 def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], RUN_DEADLINE_S)
-    if not ready:
+    # A display number of our own, skipping any that another server holds.
+    first = 600 + os.getpid() % 200
+    for number in range(first, first + 100):
+        if os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
+                                 "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], RUN_DEADLINE_S)
+        answer = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if answer == str(number):
+            return xvfb, f":{number}"
         xvfb.kill()
-        sys.exit("Xvfb did not start")
-    display = os.read(read_end, 64).decode().strip()
-    os.close(read_end)
-    return xvfb, ":" + display
+        xvfb.wait()
+    sys.exit("Xvfb did not start")
 
 
 PHASES = [("application-ns", "exec to application object"),
@@ -97,7 +103,7 @@ def run_once(executable, env):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--runs", type=int, default=25, help="measured runs of each (at least 20)")
+    parser.add_argument("--runs", type=int, default=40, help="measured runs of each (at least 20)")
     parser.add_argument("--no-build", action="store_true", help="use the executables as built")
     args = parser.parse_args()
     if args.runs < 20:
