@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """End-to-end cases for numgen: the installed executable on a real X server.
 
-    numgen_e2e.py --exe STAGE/bin/numgen --out DIR CASE [--pending WHY]
+    numgen_e2e.py --exe STAGE/bin/numgen --out DIR CASE
 
-Exit codes: 0 passed, 1 failed, 77 skipped (a case marked pending that does
-not pass yet). On a failure the screen goes to DIR/CASE/fail.png.
+Exit codes: 0 passed, 1 failed. On a failure the screen goes to
+DIR/CASE/fail.png.
 """
 
 import argparse
@@ -15,7 +15,6 @@ import traceback
 import xsession
 from xsession import FRAME_H, FRAME_W, Session, wait_for
 
-SKIP = 77
 CAPTION = "Генератор случайных чисел ..."
 
 
@@ -357,7 +356,6 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--exe", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--pending", help="the feature this case waits for")
     args = parser.parse_args()
     out = os.path.join(args.out, args.case)
     os.makedirs(out, exist_ok=True)
@@ -377,12 +375,7 @@ def main():
     except Exception:
         traceback.print_exc()
         print(f"screenshot of the failure: {fail_shot}")
-        if args.pending:
-            print(f"SKIPPED: waits for {args.pending}")
-            return SKIP
         return 1
-    if args.pending:
-        print(f"passes although marked pending on {args.pending}: drop the mark")
     print(f"passed; screenshots in {out}")
     return 0
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control data and files:
-#   check_deb.sh BUILD_DIR WORK_DIR APP_ID SOURCE_ICON
+#   check_deb.sh BUILD_DIR WORK_DIR APP_ID
 set -euo pipefail
-build=$1 work=$2 id=$3 source_icon=$4
+build=$1 work=$2 id=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
@@ -28,8 +28,7 @@ done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(./usr/bin/numgen "./usr/share/applications/$id.desktop"
-    "./usr/share/metainfo/$id.metainfo.xml")
-[[ -f $source_icon ]] && expected+=(./usr/share/icons/hicolor/32x32/apps/numgen.png)
+    "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/icons/hicolor/32x32/apps/numgen.png)
 for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done

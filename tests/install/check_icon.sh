@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Checks the installed icon: check_icon.sh PREFIX SOURCE_ICON
-# Exits 77 (skipped) while the program has no icon to install yet.
 set -euo pipefail
 prefix=$1 source=$2
-if [[ ! -f $source ]]; then
-    echo "SKIPPED: $source is not there yet"
-    exit 77
-fi
 icon=$prefix/share/icons/hicolor/32x32/apps/numgen.png
 [[ -f $icon ]] || { echo "FAIL: no icon $icon" >&2; exit 1; }
 cmp -s "$source" "$icon" || { echo "FAIL: $icon differs from $source" >&2; exit 1; }
