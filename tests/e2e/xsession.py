@@ -9,6 +9,7 @@ Every wait polls a condition against a deadline; nothing sleeps a fixed time.
 """
 
 import os
+import select
 import subprocess
 import time
 
@@ -46,11 +47,13 @@ def _free_display_numbers(start):
 
 
 class Session:
-    """Xvfb + openbox on a free display; a context manager that tears both down."""
+    """Xvfb + openbox on a free display; a context manager that tears both down.
+    Without window_manager the display has no window manager at all."""
 
-    def __init__(self, workdir, accessible=False, width=1024, height=768):
+    def __init__(self, workdir, accessible=False, width=1024, height=768, window_manager=True):
         self.workdir = workdir
         self.accessible = accessible
+        self.window_manager = window_manager
         self.a11y = None
         self.size = (width, height)
         self.procs = []
@@ -72,7 +75,8 @@ class Session:
             self.env.pop(var, None)
         self.dpy = display.Display(self.name)
         self.root = self.dpy.screen().root
-        self._start_openbox()
+        if self.window_manager:
+            self._start_openbox()
         if self.accessible:
             self._start_accessibility()
         return self
@@ -109,12 +113,14 @@ class Session:
                 pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=self._log("xvfb.log"))
             os.close(wfd)
             with os.fdopen(rfd) as ready:
-                answer = ready.readline().strip()
+                answered = select.select([ready], [], [], DEADLINE)[0]
+                answer = ready.readline().strip() if answered else ""
             if answer == str(n):
                 self.procs.append(proc)
                 self.xvfb = proc
                 self.name = f":{n}"
                 return
+            proc.kill()
             proc.wait()
         raise RuntimeError("no free X display number")
 
@@ -209,11 +215,15 @@ class Session:
                             self.clipboard()),
                         seen=self.clipboard)
 
-    def set_clipboard(self, text):
+    def offer_clipboard(self, data, target=None):
+        """Puts the bytes data on the clipboard, offered as target when given."""
         # xclip forks and keeps owning the selection until someone else takes it.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
-                       input=text.encode(), check=True, timeout=DEADLINE,
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"] + (["-t", target] if target else []),
+                       env=self.env, input=data, check=True, timeout=DEADLINE,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def set_clipboard(self, text):
+        self.offer_clipboard(text.encode())
         wait_for("our clipboard marker", lambda: self.clipboard() == text)
 
     def start(self, executable):
