@@ -1,3 +1,5 @@
+// Starting the private Xvfb of the exit-code tests and asking it about the
+// windows on it.
 #include "XServer.h"
 
 #include <QCoreApplication>
