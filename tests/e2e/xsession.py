@@ -1,9 +1,10 @@
 """A private X session for driving numgen as a user would.
 
-Each test gets its own Xvfb display with openbox on it, starts the installed
-executable there, and talks to it only through the X server: XTEST key and
-mouse events (xdotool), the clipboard (xclip), window properties and geometry,
-screenshots (ImageMagick's import) and the process's exit code.
+Each test gets its own Xvfb display with openbox on it (or with no window
+manager, for the system-call test of tests/robust), starts the executable
+there, and talks to it only through the X server: XTEST key and mouse events
+(xdotool), the clipboard (xclip), window properties and geometry, screenshots
+(ImageMagick's import) and the process's exit code.
 
 Every wait polls a condition against a deadline; nothing sleeps a fixed time.
 """
@@ -11,6 +12,7 @@ Every wait polls a condition against a deadline; nothing sleeps a fixed time.
 import os
 import select
 import subprocess
+import sys
 import time
 
 from Xlib import X, Xatom, display, protocol
@@ -44,6 +46,13 @@ def _free_display_numbers(start):
     for n in range(start, start + 400):
         if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
             yield n
+
+
+def finish(faults):
+    """Prints each fault and ends the script: exit code 0 with none, else 1."""
+    for fault in faults:
+        print("FAULT: " + fault)
+    sys.exit(1 if faults else 0)
 
 
 class Session:
@@ -335,7 +344,22 @@ class Program:
                 if window.id not in skip and (title is None or window.title() == title):
                     return window
             return None
-        return wait_for(f"a window titled {title!r}" if title else "a new window", probe)
+        return wait_for(f"a window titled {title!r}" if title else "a new window", probe,
+                        seen=self.describe)
+
+    def describe(self):
+        """What there is to see of the program: its process state and the
+        windows on the display, for a message when a wait fails."""
+        try:
+            with open(f"/proc/{self.pid}/wchan") as wchan:
+                state = f"numgen waits in {wchan.read().strip() or 'nothing'}"
+        except OSError:
+            state = "numgen is gone"
+        clients = [(hex(w.id), self.s.text_prop(w, "_NET_WM_NAME"),
+                    self.s.prop(w, "_NET_WM_PID", Xatom.CARDINAL)) for w in self.s.clients()]
+        mapped = sum(1 for w in self.s.root.query_tree().children
+                     if w.get_attributes().map_state == X.IsViewable)
+        return f"{state}; managed windows {clients}; {mapped} mapped at the root"
 
 
 class Node:

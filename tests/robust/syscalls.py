@@ -20,7 +20,7 @@ from Xlib import X, XK, Xatom
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Session, Timeout, Window, wait_for  # noqa: E402
+from xsession import Session, Timeout, Window, finish, wait_for  # noqa: E402
 
 # The program runs under strace, which slows it down a good deal.
 DEADLINE_S = 30
@@ -253,9 +253,7 @@ def main():
     faults += [f"the session went wrong: {what}" for what in missed]
     if status != 0:
         faults.append(f"exit code {status}, not 0")
-    for fault in faults:
-        print("FAULT: " + fault)
-    sys.exit(1 if faults else 0)
+    finish(faults)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Session, wait_for  # noqa: E402
+from xsession import Session, finish, wait_for  # noqa: E402
 
 CAPTION = "Генератор случайных чисел ..."
 START = (8 + 89 // 2, 96 + 25 // 2)
@@ -90,9 +90,7 @@ def main():
         code = program.wait()
         if code != 0:
             failures.append(f"exit code {code}")
-    for failure in failures:
-        print("FAULT: " + failure)
-    sys.exit(1 if failures else 0)
+    finish(failures)
 
 
 if __name__ == "__main__":
