@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "ErrorBox.h"
 #include "Guard.h"
+#include "Picture.h"
 #include "TaskName.h"
 
 #include <QIcon>
@@ -49,7 +50,7 @@ TApplication::TApplication()
     Application = this;
     SetApplicationTitle(title_);
     setApplicationName(ToQString(title_));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/mainicon.png")));
+    setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.
     setQuitOnLastWindowClosed(false);

@@ -1,16 +1,15 @@
 #include "BitBtn.h"
 
 #include "Cp1251.h"
+#include "Picture.h"
 
 #include <QBitmap>
-#include <QImage>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace {
-QPixmap Transparent(const QImage &image, const QColor &transparent)
+QPixmap Transparent(QPixmap pixmap, const QColor &transparent)
 {
-    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
     return pixmap;
 }
@@ -20,7 +19,7 @@ TBitBtn::TBitBtn(TForm &owner) : TCustomButton(owner) {}
 
 void TBitBtn::LoadGlyph(std::string_view resourcePath)
 {
-    const QImage strip(QString::fromUtf8(resourcePath.data(), resourcePath.size()));
+    const QPixmap strip = LoadResourcePixmap(resourcePath);
     if (strip.isNull()) {
         glyph_ = disabledGlyph_ = QPixmap();
     } else {

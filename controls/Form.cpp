@@ -7,6 +7,7 @@
 #include "CustomButton.h"
 #include "Edit.h"
 #include "Look.h"
+#include "Picture.h"
 #include "Scaling.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ std::string TForm::Caption() const
 
 void TForm::LoadIcon(std::string_view resourcePath)
 {
-    setWindowIcon(QIcon(QString::fromUtf8(resourcePath.data(), resourcePath.size())));
+    setWindowIcon(QIcon(LoadResourcePixmap(resourcePath)));
 }
 
 void TForm::SetBounds(int left, int top, int outerWidth, int outerHeight)

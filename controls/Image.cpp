@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "Form.h"
+#include "Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,7 @@ TImage::TImage(TForm &owner) : QWidget(owner.ClientWidget()), TControl(owner, *t
 
 void TImage::LoadPicture(std::string_view resourcePath)
 {
-    picture_ = QPixmap(QString::fromUtf8(resourcePath.data(), resourcePath.size()));
+    picture_ = LoadResourcePixmap(resourcePath);
     update();
 }
 

@@ -8,12 +8,18 @@
 #include <QPainter>
 
 namespace {
+int TabStopWidth(const QFontMetrics &metrics)
+{
+    return std::max(1, TLabel::TabStopChars * metrics.averageCharWidth());
+}
+
 // Walks the text's runs between tabs: calls draw(x, run) for each run and
-// returns the width of the whole line.
-template <class Draw>
-int LayOutLine(const QString &text, const QFontMetrics &metrics, int tabStop, Draw draw)
+// returns the width of the whole line. The tab stop width is found only for
+// a text with a tab in it.
+template <class Draw> int LayOutLine(const QString &text, const QFontMetrics &metrics, Draw draw)
 {
     int x = 0;
+    int tabStop = 0;
     qsizetype start = 0;
     while (true) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
@@ -22,14 +28,11 @@ int LayOutLine(const QString &text, const QFontMetrics &metrics, int tabStop, Dr
         x += metrics.horizontalAdvance(run);
         if (tab < 0)
             return x;
+        if (tabStop == 0)
+            tabStop = TabStopWidth(metrics);
         x = (x / tabStop + 1) * tabStop;
         start = tab + 1;
     }
-}
-
-int TabStopWidth(const QFontMetrics &metrics)
-{
-    return std::max(1, TLabel::TabStopChars * metrics.averageCharWidth());
 }
 } // namespace
 
@@ -59,7 +62,7 @@ QSize TLabel::TextExtent(std::string_view text) const
 {
     const QFontMetrics metrics = fontMetrics();
     const QString line = text.empty() ? QStringLiteral(" ") : ToQString(text);
-    const int width = LayOutLine(line, metrics, TabStopWidth(metrics), [](int, const QString &) {});
+    const int width = LayOutLine(line, metrics, [](int, const QString &) {});
     return {width, metrics.height()};
 }
 
@@ -85,7 +88,7 @@ void TLabel::paintEvent(QPaintEvent *)
     painter.setPen(isEnabled() ? Look::FontColor
                                : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    LayOutLine(ToQString(caption_), metrics, TabStopWidth(metrics),
+    LayOutLine(ToQString(caption_), metrics,
                [&](int x, const QString &run) { painter.drawText(x, metrics.ascent(), run); });
 }
 

@@ -2,10 +2,10 @@
 // asked for: the time from a Start key press (Space on the focused Start
 // button) until the result box has been repainted, over 10,000 presses, and
 // the resident memory after 10 and after 100,000 presses.
+#include "ResidentMemory.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -21,17 +21,6 @@ constexpr int FewPresses = 10;
 constexpr int ManyPresses = 100'000;
 
 using Clock = std::chrono::steady_clock;
-
-long ResidentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // Counts the paints of one widget.
 class PaintCounter : public QObject

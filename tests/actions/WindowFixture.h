@@ -4,77 +4,19 @@
 // the ways a user works the window's controls, and a watch that answers every
 // box the program opens and notes what it said.
 #include "ApplicationTitle.h"
+#include "BoxWatch.h"
 #include "ErrorBox.h"
 #include "Guard.h"
 #include "Random.h"
 #include "Unit1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-// What a modal box showed before the watch closed it.
-struct SeenBox
-{
-    bool isMessageBox = false;
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-};
-
-// Polls for a modal box while a test runs: the program's boxes are modal and
-// open inside a handler, so nothing else would return to the test.
-class BoxWatch
-{
-public:
-    static constexpr int PollMs = 10;
-
-    BoxWatch()
-    {
-        timer_.setInterval(PollMs);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-        timer_.start();
-    }
-
-    // The boxes seen since the last call, oldest first.
-    std::vector<SeenBox> Take() { return std::exchange(seen_, {}); }
-
-private:
-    void Answer()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        SeenBox box;
-        box.caption = modal->windowTitle();
-        if (auto *message = qobject_cast<QMessageBox *>(modal)) {
-            box.isMessageBox = true;
-            box.text = message->text();
-            box.icon = message->icon();
-            for (QAbstractButton *button : message->buttons())
-                box.buttons << message->standardButton(button);
-            seen_.push_back(box);
-            if (QAbstractButton *ok = message->button(QMessageBox::Ok))
-                ok->click();
-            else
-                message->reject();
-            return;
-        }
-        seen_.push_back(box);
-        modal->close();
-    }
-
-    QTimer timer_;
-    std::vector<SeenBox> seen_;
-};
 
 inline TimeOfDay Midnight()
 {
@@ -110,6 +52,16 @@ struct WindowFixture
         form.reset();
         boxes.reset();
         SetTimeOfDaySource(nullptr);
+    }
+
+    // Closes the window and fails the test if a box came up that the test
+    // did not take.
+    void CloseExpectingNoBoxLeft()
+    {
+        const std::vector<SeenBox> unexpected = boxes ? boxes->Take() : std::vector<SeenBox>{};
+        Close();
+        if (!unexpected.empty())
+            QFAIL(qPrintable("unexpected box: " + unexpected.front().text));
     }
 
     // A left click in the middle of the control.

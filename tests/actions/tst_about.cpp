@@ -133,14 +133,7 @@ class TestAbout : public QObject
 private slots:
     void init() { QVERIFY(fixture.Open()); }
 
-    void cleanup()
-    {
-        const std::vector<SeenBox> unexpected =
-            fixture.boxes ? fixture.boxes->Take() : std::vector<SeenBox>{};
-        fixture.Close();
-        if (!unexpected.empty())
-            QFAIL(qPrintable("unexpected box: " + unexpected.front().text));
-    }
+    void cleanup() { fixture.CloseExpectingNoBoxLeft(); }
 
     // The user may have moved and resized the window first; About and "<<"
     // change its width only, and nothing of the number controls.

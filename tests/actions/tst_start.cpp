@@ -93,15 +93,8 @@ class TestStart : public QObject
 private slots:
     void init() { QVERIFY(fixture.Open()); }
 
-    void cleanup()
-    {
-        // Every test here takes the boxes it expects.
-        const std::vector<SeenBox> unexpected =
-            fixture.boxes ? fixture.boxes->Take() : std::vector<SeenBox>{};
-        fixture.Close();
-        if (!unexpected.empty())
-            QFAIL(qPrintable("unexpected box: " + unexpected.front().text));
-    }
+    // Every test here takes the boxes it expects.
+    void cleanup() { fixture.CloseExpectingNoBoxLeft(); }
 
     // After the listed Starts the switch goes off and Start runs once more:
     // it must show the next number of the bound-1000 sequence, as every

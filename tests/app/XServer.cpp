@@ -1,3 +1,5 @@
+// Starting the private Xvfb of the exit-code tests and asking it about the
+// windows on it.
 #include "XServer.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,8 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr int FirstDisplay = 90;
-constexpr int LastDisplay = 199;
+constexpr int LastDisplay = 399;
+constexpr auto StartDeadline = 30s;
 
 bool IsTaken(int number)
 {
@@ -40,7 +43,9 @@ bool WaitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 
 int XServer::FreeDisplayNumber()
 {
-    for (int n = FirstDisplay; n <= LastDisplay; ++n) {
+    // Above the numbers that the test servers (ours and the Python harness's)
+    // start on, so that none takes it meanwhile.
+    for (int n = 900; n <= 999; ++n) {
         if (!IsTaken(n))
             return n;
     }
@@ -49,27 +54,31 @@ int XServer::FreeDisplayNumber()
 
 XServer::XServer()
 {
-    // Tests running side by side may pick the same number: the server that
-    // wrote its process id into the lock file has it, the other tries on.
-    for (int n = FirstDisplay; n <= LastDisplay && !connection_; ++n) {
+    // Xvfb writes its display number to -displayfd (here its standard output)
+    // once it accepts connections, and exits at once if another server holds
+    // the number. Numbers whose lock or socket exists are skipped: a socket
+    // left behind without a lock would take our clients to nobody. Tests
+    // running side by side start from different numbers.
+    const int span = LastDisplay - FirstDisplay + 1;
+    const int first = int(QCoreApplication::applicationPid() % span);
+    for (int i = 0; i < span && !connection_; ++i) {
+        const int n = FirstDisplay + (first + i) % span;
         if (IsTaken(n))
             continue;
-        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0",
-                                             "1024x768x24", "-nolisten", "tcp", "-noreset"});
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());
+        xvfb_.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral(":%1").arg(n), "-displayfd", "1", "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp", "-noreset"});
         if (!xvfb_.waitForStarted())
             return;
-        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-        const bool ours = WaitUntil(
-            [&] {
-                if (xvfb_.state() != QProcess::Running)
-                    return true;
-                QFile file(lock);
-                return QFile::exists(socket) && file.open(QIODevice::ReadOnly) &&
-                       file.readAll().trimmed().toLongLong() == xvfb_.processId();
-            },
-            10s);
-        if (!ours || xvfb_.state() != QProcess::Running) {
+        QByteArray answer;
+        const auto end = std::chrono::steady_clock::now() + StartDeadline;
+        while (!answer.contains('\n') && xvfb_.state() == QProcess::Running &&
+               std::chrono::steady_clock::now() < end) {
+            xvfb_.waitForReadyRead(100);
+            answer += xvfb_.readAllStandardOutput();
+        }
+        if (answer.trimmed() != QByteArray::number(n) || xvfb_.state() != QProcess::Running) {
             xvfb_.kill();
             xvfb_.waitForFinished();
             continue;

@@ -1,6 +1,7 @@
 // The error box of an escaped error: its text, caption, icon and button, the
 // windows disabled while it is up, and the focus back where it was.
 #include "Application.h"
+#include "BoxWatch.h"
 #include "Cp1251.h"
 #include "ErrorBox.h"
 #include "Exception.h"
@@ -8,53 +9,13 @@
 #include "StandInForm.h"
 
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <stdexcept>
 
 namespace {
-// What the box showed, noted while it was up.
-struct SeenBox
-{
-    bool shown = false;
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton *>::size_type buttonCount = 0;
-    bool onlyOk = false;
-    bool ownerless = false;
-    bool applicationModal = false;
-    bool staysOnTop = false;
-    std::function<void()> whileShown;
-};
-
-// Answers the next box with OK once it is up, noting what it shows.
-void AnswerNextBox(SeenBox &seen)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.shown = true;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttonCount = box->buttons().size();
-        seen.onlyOk = box->standardButtons() == QMessageBox::Ok;
-        seen.ownerless = box->parentWidget() == nullptr;
-        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
-        seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        if (seen.whileShown)
-            seen.whileShown();
-        box->button(QMessageBox::Ok)->click();
-        timer->deleteLater();
-    });
-    timer->start();
-}
+const QList<QMessageBox::StandardButton> OkOnly = {QMessageBox::Ok};
 
 // An object whose event handling fails outside the layer's guard.
 class FailingObject : public QObject
@@ -92,15 +53,15 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        SeenBox seen;
-        AnswerNextBox(seen);
+        BoxWatch boxes;
         RunHandler([&] { throw EConvertError(FromQString(message)); });
-        QVERIFY(seen.shown);
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        const SeenBox seen = boxes.Seen().front();
+        QVERIFY(seen.isMessageBox);
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.caption, QString::fromUtf8(qgetenv("EXPECTED_CAPTION")));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.buttonCount, 1);
-        QVERIFY(seen.onlyOk);
+        QCOMPARE(seen.buttons, OkOnly); // one button, OK
         QVERIFY(seen.ownerless);
         QVERIFY(seen.applicationModal);
     }
@@ -116,13 +77,11 @@ private slots:
         form->edit->setFocus();
         QTRY_VERIFY(form->edit->hasFocus());
 
-        SeenBox seen;
         bool formEnabledDuringBox = true;
-        seen.whileShown = [&] { formEnabledDuringBox = form->isEnabled(); };
-        AnswerNextBox(seen);
+        BoxWatch boxes([&] { formEnabledDuringBox = form->isEnabled(); });
         RunHandler([] { throw Exception("failed"); });
 
-        QVERIFY(seen.shown);
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
         QVERIFY(!formEnabledDuringBox);
         QVERIFY(form->isEnabled());
         QVERIFY(!disabled.isEnabled());
@@ -135,10 +94,10 @@ private slots:
 
     void anObjectThatIsNotAnExceptionGetsTheFatalBoxAndTheProgramGoesOn()
     {
-        SeenBox seen;
-        AnswerNextBox(seen);
+        BoxWatch boxes;
         RunHandler([] { throw std::runtime_error("boom"); });
-        QVERIFY(seen.shown);
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        const SeenBox seen = boxes.Seen().front();
         QCOMPARE(seen.caption, QStringLiteral("Application Error"));
         const QStringList lines = seen.text.split('\n');
         QCOMPARE(lines.size(), 3);
@@ -150,7 +109,7 @@ private slots:
         QVERIFY(lines[1] != QStringLiteral("module x at 0000:0000."));
         QCOMPARE(lines[2], QStringLiteral("boom."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QVERIFY(seen.onlyOk);
+        QCOMPARE(seen.buttons, OkOnly);
         QVERIFY(seen.staysOnTop);
         QVERIFY(seen.applicationModal);
         QVERIFY(form->isEnabled());
@@ -159,11 +118,10 @@ private slots:
     void anErrorInAnEventHandlerOutsideTheGuardIsCaughtByTheLastNet()
     {
         FailingObject failing;
-        SeenBox seen;
-        AnswerNextBox(seen);
+        BoxWatch boxes;
         QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
-        QTRY_VERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("not guarded."));
+        QTRY_COMPARE(boxes.Seen().size(), std::size_t{1});
+        QCOMPARE(boxes.Seen().front().text, QStringLiteral("not guarded."));
         QTRY_COMPARE(QApplication::activeWindow(), form);
     }
 
@@ -184,13 +142,12 @@ private slots:
                 throw std::logic_error("pressed");
             });
         });
-        SeenBox seen;
         bool downDuringBox = true;
-        seen.whileShown = [&] { downDuringBox = form->button->isDown(); };
-        AnswerNextBox(seen);
+        BoxWatch boxes([&] { downDuringBox = form->button->isDown(); });
         QTest::mousePress(form->button, Qt::LeftButton);
-        QVERIFY(seen.shown);
-        QVERIFY(seen.text.startsWith(programError ? "pressed." : "Exception std::logic_error"));
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        QVERIFY(boxes.Seen().front().text.startsWith(programError ? "pressed."
+                                                                  : "Exception std::logic_error"));
         QVERIFY(!downDuringBox);
         QVERIFY(!form->button->isDown());
         QTest::mouseRelease(form->button, Qt::LeftButton);

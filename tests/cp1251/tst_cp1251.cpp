@@ -1,3 +1,7 @@
+// The bridge between the program's code page 1251 texts and Qt: every byte
+// but 0x98 (which has no character) survives the round trip, Cyrillic and
+// the code page's signs map to their characters, characters outside the code
+// page become '?', and lower case follows code page 1251.
 #include "Cp1251.h"
 
 #include <QTest>

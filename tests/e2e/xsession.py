@@ -1,15 +1,18 @@
 """A private X session for driving numgen as a user would.
 
-Each test gets its own Xvfb display with openbox on it, starts the installed
-executable there, and talks to it only through the X server: XTEST key and
-mouse events (xdotool), the clipboard (xclip), window properties and geometry,
-screenshots (ImageMagick's import) and the process's exit code.
+Each test gets its own Xvfb display with openbox on it (or with no window
+manager, for the system-call test of tests/robust), starts the executable
+there, and talks to it only through the X server: XTEST key and mouse events
+(xdotool), the clipboard (xclip), window properties and geometry, screenshots
+(ImageMagick's import) and the process's exit code.
 
 Every wait polls a condition against a deadline; nothing sleeps a fixed time.
 """
 
 import os
+import select
 import subprocess
+import sys
 import time
 
 from Xlib import X, Xatom, display, protocol
@@ -45,12 +48,21 @@ def _free_display_numbers(start):
             yield n
 
 
-class Session:
-    """Xvfb + openbox on a free display; a context manager that tears both down."""
+def finish(faults):
+    """Prints each fault and ends the script: exit code 0 with none, else 1."""
+    for fault in faults:
+        print("FAULT: " + fault)
+    sys.exit(1 if faults else 0)
 
-    def __init__(self, workdir, accessible=False, width=1024, height=768):
+
+class Session:
+    """Xvfb + openbox on a free display; a context manager that tears both down.
+    Without window_manager the display has no window manager at all."""
+
+    def __init__(self, workdir, accessible=False, width=1024, height=768, window_manager=True):
         self.workdir = workdir
         self.accessible = accessible
+        self.window_manager = window_manager
         self.a11y = None
         self.size = (width, height)
         self.procs = []
@@ -72,7 +84,8 @@ class Session:
             self.env.pop(var, None)
         self.dpy = display.Display(self.name)
         self.root = self.dpy.screen().root
-        self._start_openbox()
+        if self.window_manager:
+            self._start_openbox()
         if self.accessible:
             self._start_accessibility()
         return self
@@ -109,12 +122,14 @@ class Session:
                 pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=self._log("xvfb.log"))
             os.close(wfd)
             with os.fdopen(rfd) as ready:
-                answer = ready.readline().strip()
+                answered = select.select([ready], [], [], DEADLINE)[0]
+                answer = ready.readline().strip() if answered else ""
             if answer == str(n):
                 self.procs.append(proc)
                 self.xvfb = proc
                 self.name = f":{n}"
                 return
+            proc.kill()
             proc.wait()
         raise RuntimeError("no free X display number")
 
@@ -209,11 +224,15 @@ class Session:
                             self.clipboard()),
                         seen=self.clipboard)
 
-    def set_clipboard(self, text):
+    def offer_clipboard(self, data, target=None):
+        """Puts the bytes data on the clipboard, offered as target when given."""
         # xclip forks and keeps owning the selection until someone else takes it.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
-                       input=text.encode(), check=True, timeout=DEADLINE,
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"] + (["-t", target] if target else []),
+                       env=self.env, input=data, check=True, timeout=DEADLINE,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def set_clipboard(self, text):
+        self.offer_clipboard(text.encode())
         wait_for("our clipboard marker", lambda: self.clipboard() == text)
 
     def start(self, executable):
@@ -325,7 +344,22 @@ class Program:
                 if window.id not in skip and (title is None or window.title() == title):
                     return window
             return None
-        return wait_for(f"a window titled {title!r}" if title else "a new window", probe)
+        return wait_for(f"a window titled {title!r}" if title else "a new window", probe,
+                        seen=self.describe)
+
+    def describe(self):
+        """What there is to see of the program: its process state and the
+        windows on the display, for a message when a wait fails."""
+        try:
+            with open(f"/proc/{self.pid}/wchan") as wchan:
+                state = f"numgen waits in {wchan.read().strip() or 'nothing'}"
+        except OSError:
+            state = "numgen is gone"
+        clients = [(hex(w.id), self.s.text_prop(w, "_NET_WM_NAME"),
+                    self.s.prop(w, "_NET_WM_PID", Xatom.CARDINAL)) for w in self.s.clients()]
+        mapped = sum(1 for w in self.s.root.query_tree().children
+                     if w.get_attributes().map_state == X.IsViewable)
+        return f"{state}; managed windows {clients}; {mapped} mapped at the root"
 
 
 class Node:

@@ -15,12 +15,15 @@ import re
 import shutil
 import subprocess
 import sys
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xsession  # noqa: E402
+from Xlib import X, XK, Xatom
+from Xlib.ext import xtest
 
-EXIT_DEADLINE_S = 30
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import Session, Timeout, Window, finish, wait_for  # noqa: E402
+
+# The program runs under strace, which slows it down a good deal.
+DEADLINE_S = 30
 
 WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
 CHANGING_CALLS = {"creat", "mkdir", "mkdirat", "unlink", "unlinkat", "rmdir", "rename",
@@ -110,29 +113,86 @@ def check_trace(log_path, display_number, dirs):
     return sorted(notes), faults
 
 
-def session(display, window):
+def client_windows(s):
+    """The viewable top-level windows that a client created (no window manager
+    runs, so they are the root's children)."""
+    found = []
+    pid_atom = s.atom("_NET_WM_PID")
+    for window in s.root.query_tree().children:
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                continue
+            if window.get_full_property(pid_atom, Xatom.CARDINAL) is None:
+                continue
+            found.append(window)
+        except Exception:  # the window went away meanwhile
+            continue
+    return found
+
+
+def wait_for_window(s, process):
+    """The largest viewable client window, once there is one, while the process
+    that should open it runs."""
+    def area(window):
+        geometry = window.get_geometry()
+        return geometry.width * geometry.height
+
+    def probe():
+        if process.poll() is not None:
+            raise RuntimeError(f"ended with {process.returncode} before a window appeared")
+        windows = client_windows(s)
+        return max(windows, key=area) if windows else None
+    return wait_for("a window", probe, deadline=DEADLINE_S)
+
+
+def picture(window):
+    geometry = window.get_geometry()
+    return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+
+
+def press_keys(s, window, keysyms):
+    """Focuses the window, as a window manager would, and types the keys
+    through the XTEST extension."""
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    s.dpy.sync()
+    for keysym in keysyms:
+        keycode = s.dpy.keysym_to_keycode(keysym)
+        xtest.fake_input(s.dpy, X.KeyPress, keycode)
+        xtest.fake_input(s.dpy, X.KeyRelease, keycode)
+    s.dpy.sync()
+
+
+def holds(what, condition):
+    """Whether the condition comes to hold before the deadline."""
+    try:
+        wait_for(what, condition, deadline=DEADLINE_S)
+        return True
+    except Timeout:
+        return False
+
+
+def session(s, window):
     """A whole session from the keyboard: three draws, a bad (empty) bound and
     its error box, and the About panel. Returns what did not happen."""
-    XK = xsession.XK
     missed = []
-    before = display.picture(window)
-    display.press_keys(window, [XK.XK_Return] * 3)  # Enter presses Start
-    if not display.wait_for_change(window, before):
+    before = picture(window)
+    press_keys(s, window, [XK.XK_Return] * 3)  # Enter presses Start
+    if not holds("a new picture", lambda: picture(window) != before):
         missed.append("Start changed nothing")
     # Tab over Initialization and the result box to the bound switch, switch
     # the empty bound box on, and press Start with Enter.
-    display.press_keys(window, [XK.XK_Tab] * 3 + [XK.XK_space, XK.XK_Return])
-    if not xsession.wait_until(lambda: len(display.client_windows()) > 1):
+    press_keys(s, window, [XK.XK_Tab] * 3 + [XK.XK_space, XK.XK_Return])
+    if not holds("the error box", lambda: len(client_windows(s)) > 1):
         missed.append("no error box for the empty bound")
     else:
-        box = next(w for w in display.client_windows() if w.id != window.id)
-        display.press_keys(box, [XK.XK_Return])
-        if not xsession.wait_until(lambda: len(display.client_windows()) == 1):
+        box = next(w for w in client_windows(s) if w.id != window.id)
+        press_keys(s, box, [XK.XK_Return])
+        if not holds("the error box to close", lambda: len(client_windows(s)) == 1):
             missed.append("the error box did not close")
     # From the bound switch, Tab reaches About.
     width = window.get_geometry().width
-    display.press_keys(window, [XK.XK_Tab, XK.XK_space])
-    if not xsession.wait_until(lambda: window.get_geometry().width > width):
+    press_keys(s, window, [XK.XK_Tab, XK.XK_space])
+    if not holds("a wider window", lambda: window.get_geometry().width > width):
         missed.append("About did not widen the window")
     return missed
 
@@ -159,9 +219,8 @@ def main():
         os.makedirs(path, mode=0o700)
     log_path = os.path.join(work, "strace.log")
 
-    display = xsession.Xvfb()
-    try:
-        env = {"PATH": "/usr/bin:/bin", "DISPLAY": display.name, **dirs}
+    with Session(os.path.join(work, "x"), window_manager=False) as s:
+        env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name, **dirs}
         for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if passed in os.environ:
                 env[passed] = os.environ[passed]
@@ -173,18 +232,20 @@ def main():
             ["strace", "-f", "-qq", "-s", "256", "-o", log_path,
              "-e", "trace=%file,%network", "-e", "signal=none", program],
             env=env, cwd=work)
-        window = display.wait_for_window(tracer)
-        missed = session(display, window)
-        display.request_close(window)
         try:
-            status = tracer.wait(timeout=EXIT_DEADLINE_S)
+            window = wait_for_window(s, tracer)
+            missed = session(s, window)
+            Window(s, window).close()
+            status = tracer.wait(timeout=DEADLINE_S)
         except subprocess.TimeoutExpired:
-            tracer.kill()
             sys.exit("the program did not end after the close request")
-    finally:
-        display.close()
+        finally:
+            if tracer.poll() is None:
+                tracer.kill()
+                tracer.wait()
+        display_number = s.name[1:]
 
-    notes, faults = check_trace(log_path, display.number, dirs)
+    notes, faults = check_trace(log_path, display_number, dirs)
     faults += [f"file left behind: {path}" for path in leftover_files(dirs)]
     print("What the libraries beneath the program touched:")
     for note in notes:
@@ -192,9 +253,7 @@ def main():
     faults += [f"the session went wrong: {what}" for what in missed]
     if status != 0:
         faults.append(f"exit code {status}, not 0")
-    for fault in faults:
-        print("FAULT: " + fault)
-    sys.exit(1 if faults else 0)
+    finish(faults)
 
 
 if __name__ == "__main__":

@@ -4,13 +4,13 @@
 // the conversion error naming them, and must not grow with repeated presses.
 #include "Exception.h"
 #include "Random.h"
+#include "ResidentMemory.h"
 #include "Unit1.h"
 
 #include "Guard.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QTest>
 
@@ -25,18 +25,6 @@ constexpr int NoBound = -1; // the case expects the conversion error
 TimeOfDay FixedClock()
 {
     return {13, 45, 7, 89};
-}
-
-// The resident set of this process in KiB.
-long ResidentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 std::string Message(const std::string &text)

@@ -10,11 +10,10 @@ Uses the end-to-end harness of tests/e2e; the error box's text is read
 through the accessibility bus, as a screen reader reads it.
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import DEADLINE, Session, wait_for  # noqa: E402
+from xsession import Session, finish, wait_for  # noqa: E402
 
 CAPTION = "Генератор случайных чисел ..."
 START = (8 + 89 // 2, 96 + 25 // 2)
@@ -34,26 +33,11 @@ CASES = [
 ]
 
 
-def offer_clipboard(s, data):
-    # xclip forks and serves the selection until another client takes it.
-    subprocess.run(["xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                   env=s.env, input=data, check=True, timeout=DEADLINE,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def clipboard(s):
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=s.env,
-                            capture_output=True, timeout=DEADLINE)
-    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
-
-
 def copied(s, keys, marker):
     """The text that the keys copy to the clipboard, once it is there."""
-    offer_clipboard(s, marker.encode())
-    wait_for("our clipboard marker", lambda: clipboard(s) == marker)
+    s.set_clipboard(marker)
     s.key(*keys)
-    return wait_for("the copied text", lambda: (lambda t: t if t not in (None, marker) else None)(
-        clipboard(s)))
+    return s.copied(marker)
 
 
 def box_texts(s, pid, caption):
@@ -83,7 +67,7 @@ def main():
         main_window.click(*SWITCH)
 
         for what, data, number, message in CASES:
-            offer_clipboard(s, data)
+            s.offer_clipboard(data, "UTF8_STRING")
             main_window.click(*BOUND)
             s.key("ctrl+a", "ctrl+v")
             main_window.click(*START)
@@ -106,9 +90,7 @@ def main():
         code = program.wait()
         if code != 0:
             failures.append(f"exit code {code}")
-    for failure in failures:
-        print("FAULT: " + failure)
-    sys.exit(1 if failures else 0)
+    finish(failures)
 
 
 if __name__ == "__main__":
