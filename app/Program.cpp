@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 #include <memory>
-#include <optional>
 
 namespace {
 constexpr int ExitNormal = 0;
@@ -36,7 +35,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
 
     std::unique_ptr<TApplication> application;
     try {
-        std::optional<WindowSystemProbe> probe(std::in_place, ExitNoWindowSystem);
+        const WindowSystemProbe probe(ExitNoWindowSystem);
         application = std::make_unique<TApplication>();
     } catch (...) {
         // Without the application object there is nothing to show a box with.
