@@ -190,15 +190,9 @@ void TForm1::BitBtn2Click()
 
 void TForm1::CheckBox1Click()
 {
-    if (!CustomBound) {
-        CustomBound = true;
-        Label2->SetEnabled(true);
-        Edit2->SetEnabled(true);
-    } else {
-        CustomBound = false;
-        Label2->SetEnabled(false);
-        Edit2->SetEnabled(false);
-    }
+    CustomBound = !CustomBound;
+    Label2->SetEnabled(CustomBound);
+    Edit2->SetEnabled(CustomBound);
 }
 
 void TForm1::BitBtn1Click()
