@@ -65,6 +65,5 @@ void TBevel::drawLeftLine(QPainter &painter, const QColor &first, const QColor &
 void TBevel::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+    ClickOnRelease(*event);
 }

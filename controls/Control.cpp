@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "Form.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 TControl::TControl(TForm &owner, QWidget &self, bool canFocus)
@@ -78,4 +79,10 @@ void TControl::SetFont(std::string_view name, int height)
     font.setPixelSize(height);
     widget_.setFont(font);
     FontChanged();
+}
+
+void TControl::ClickOnRelease(const QMouseEvent &event) const
+{
+    if (event.button() == Qt::LeftButton && widget_.rect().contains(event.position().toPoint()))
+        Click();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QMouseEvent;
 class QWidget;
 class TForm;
 
@@ -65,6 +66,9 @@ protected:
     TControl(TForm &owner, QWidget &self, bool canFocus);
 
     void Click() const { RunHandler(OnClick); }
+    // A control that Qt gives no click signal is clicked when the left
+    // button is released inside it.
+    void ClickOnRelease(const QMouseEvent &event) const;
     virtual void FontChanged() {}
     virtual void EnabledChanged() {}
 

@@ -51,6 +51,5 @@ void TEdit::paintEvent(QPaintEvent *event)
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+    ClickOnRelease(*event);
 }

@@ -25,6 +25,5 @@ void TImage::paintEvent(QPaintEvent *)
 void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+    ClickOnRelease(*event);
 }

@@ -95,6 +95,5 @@ void TLabel::paintEvent(QPaintEvent *)
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+    ClickOnRelease(*event);
 }
