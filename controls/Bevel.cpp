@@ -6,19 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-// Top and left lines in one colour, then bottom and right in the other.
-void Frame3D(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-} // namespace
-
 TBevel::TBevel(TForm &owner) : QWidget(owner.ClientWidget()), TControl(owner, *this, false) {}
 
 void TBevel::SetShape(TBevelShape shape)
@@ -48,8 +35,8 @@ void TBevel::paintEvent(QPaintEvent *)
 void TBevel::drawFrame(QPainter &painter, const QColor &first, const QColor &second) const
 {
     const QRect outer = rect();
-    Frame3D(painter, outer, first, second);
-    Frame3D(painter, outer.adjusted(1, 1, -1, -1), second, first);
+    Look::DrawFrame3D(painter, outer, first, second);
+    Look::DrawFrame3D(painter, outer.adjusted(1, 1, -1, -1), second, first);
 }
 
 void TBevel::drawLeftLine(QPainter &painter, const QColor &first, const QColor &second) const

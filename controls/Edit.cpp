@@ -31,13 +31,8 @@ void TEdit::SetText(std::string_view text)
 
 void TEdit::DrawOuterFrame(QPainter &painter) const
 {
-    const QRect frame = geometry().adjusted(-1, -1, 1, 1);
-    painter.setPen(Look::ButtonShadow);
-    painter.drawLine(frame.topLeft(), frame.topRight());
-    painter.drawLine(frame.topLeft(), frame.bottomLeft());
-    painter.setPen(Look::ButtonHighlight);
-    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-    painter.drawLine(frame.topRight(), frame.bottomRight());
+    Look::DrawFrame3D(painter, geometry().adjusted(-1, -1, 1, 1), Look::ButtonShadow,
+                      Look::ButtonHighlight);
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QPainter;
+class QRect;
 class QStyle;
 
 // The colour scheme the controls are drawn in: the classic light-grey 3-D
@@ -22,6 +24,11 @@ inline const QColor HighlightText{255, 255, 255};
 
 // The palette of every form and control, built from the colours above.
 QPalette ClassicPalette();
+
+// A 3-D edge one pixel wide round r: the top and left lines in one colour,
+// then the bottom and right lines in the other.
+void DrawFrame3D(QPainter &painter, const QRect &r, const QColor &topLeft,
+                 const QColor &bottomRight);
 
 // The classic "Windows" style when this Qt has it, else nullptr (the
 // application's own style then stays). Shared by all forms, owned by the
