@@ -1,6 +1,5 @@
 #include "CheckBox.h"
 
-#include "Cp1251.h"
 #include "Form.h"
 
 TCheckBox::TCheckBox(TForm &owner) : QCheckBox(owner.ClientWidget()), TControl(owner, *this, true)
@@ -13,7 +12,7 @@ void TCheckBox::SetCaption(std::string_view caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setText(ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    setText(CaptionText(caption));
 }
 
 void TCheckBox::SetChecked(bool checked)

@@ -81,6 +81,11 @@ void TControl::SetFont(std::string_view name, int height)
     FontChanged();
 }
 
+QString TControl::CaptionText(std::string_view caption)
+{
+    return ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void TControl::ClickOnRelease(const QMouseEvent &event) const
 {
     if (event.button() == Qt::LeftButton && widget_.rect().contains(event.position().toPoint()))

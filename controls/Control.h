@@ -3,6 +3,7 @@
 #include "Guard.h"
 
 #include <QFont>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ protected:
     // A control that Qt gives no click signal is clicked when the left
     // button is released inside it.
     void ClickOnRelease(const QMouseEvent &event) const;
+    // A caption as Qt shows it with no accelerator: "&" doubled, so Qt makes
+    // no mnemonic and the style and the accessible name show a single "&".
+    static QString CaptionText(std::string_view caption);
     virtual void FontChanged() {}
     virtual void EnabledChanged() {}
 

@@ -1,6 +1,5 @@
 #include "CustomButton.h"
 
-#include "Cp1251.h"
 #include "Form.h"
 
 TCustomButton::TCustomButton(TForm &owner)
@@ -16,9 +15,7 @@ void TCustomButton::SetCaption(std::string_view caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    // Doubling "&" keeps Qt from making a mnemonic; the style and the
-    // accessible name both show a single "&" again.
-    setText(ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    setText(CaptionText(caption));
 }
 
 void TCustomButton::SetActive(bool active)
