@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
-#include "Convert.h"
-#include "Cp1251.h"
-#include "Developer.h"
-#include "Random.h"
-#include "Text.h"
+#include "Unit1/Developer.h"
+#include "controls/Cp1251.h"
+#include "number/Convert.h"
+#include "number/Random.h"
+#include "number/Text.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Bevel.h"
-#include "BitBtn.h"
-#include "Button.h"
-#include "CheckBox.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
+#include "controls/Bevel.h"
+#include "controls/BitBtn.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Edit.h"
+#include "controls/Form.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
 
 // The main window: the number controls on the left, the logo and the About
 // button on the right, and the five About lines beyond the right edge until

@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "ApplicationTitle.h"
-#include "Cp1251.h"
-#include "ErrorBox.h"
-#include "Guard.h"
-#include "Picture.h"
-#include "TaskName.h"
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
+#include "app/TaskName.h"
+#include "controls/Cp1251.h"
+#include "controls/Guard.h"
+#include "controls/Picture.h"
 
 #include <QIcon>
 

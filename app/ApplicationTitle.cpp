@@ -1,6 +1,6 @@
-#include "ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
-#include "Cp1251.h"
+#include "controls/Cp1251.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "CodeAddress.h"
+#include "app/CodeAddress.h"
 
 #include <atomic>
 

@@ -1,9 +1,9 @@
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
-#include "ApplicationTitle.h"
-#include "Cp1251.h"
-#include "Exception.h"
-#include "FatalErrorBox.h"
+#include "app/ApplicationTitle.h"
+#include "app/FatalErrorBox.h"
+#include "controls/Cp1251.h"
+#include "number/Exception.h"
 
 #include <QAbstractButton>
 #include <QApplication>

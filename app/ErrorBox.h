@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Guard.h"
-#include "Text.h"
+#include "controls/Guard.h"
+#include "number/Text.h"
 
 #include <exception>
 

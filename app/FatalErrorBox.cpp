@@ -1,9 +1,9 @@
-#include "FatalErrorBox.h"
+#include "app/FatalErrorBox.h"
 
-#include "ApplicationTitle.h"
-#include "CodeAddress.h"
-#include "Cp1251.h"
-#include "Exception.h"
+#include "app/ApplicationTitle.h"
+#include "app/CodeAddress.h"
+#include "controls/Cp1251.h"
+#include "number/Exception.h"
 
 #include <QMessageBox>
 

@@ -1,10 +1,11 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "Application.h"
-#include "CodeAddress.h"
-#include "FatalErrorBox.h"
-#include "LastResort.h"
-#include "WindowSystemProbe.h"
+#include "app/Application.h"
+#include "app/CodeAddress.h"
+#include "app/FatalErrorBox.h"
+#include "app/RuntimeErrorBox.h"
+#include "app/StackOverflow.h"
+#include "app/WindowSystemProbe.h"
 
 #include <QtGlobal>
 

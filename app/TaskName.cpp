@@ -1,6 +1,6 @@
-#include "TaskName.h"
+#include "app/TaskName.h"
 
-#include "Cp1251.h"
+#include "controls/Cp1251.h"
 
 #include <QGuiApplication>
 #include <QWidget>

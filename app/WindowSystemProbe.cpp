@@ -1,4 +1,4 @@
-#include "WindowSystemProbe.h"
+#include "app/WindowSystemProbe.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "Program.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "app/Application.h"
+#include "app/Program.h"
 
 int main(int argc, char *argv[])
 {

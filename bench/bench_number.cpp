@@ -1,7 +1,7 @@
 // Cost of one draw against the bare recurrence, and of reading bound texts.
-#include "Convert.h"
-#include "Exception.h"
-#include "Random.h"
+#include "number/Convert.h"
+#include "number/Exception.h"
+#include "number/Random.h"
 
 #include <benchmark/benchmark.h>
 

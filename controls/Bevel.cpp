@@ -1,7 +1,7 @@
-#include "Bevel.h"
+#include "controls/Bevel.h"
 
-#include "Form.h"
-#include "Look.h"
+#include "controls/Form.h"
+#include "controls/Look.h"
 
 #include <QMouseEvent>
 #include <QPainter>

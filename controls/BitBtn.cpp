@@ -1,7 +1,7 @@
-#include "BitBtn.h"
+#include "controls/BitBtn.h"
 
-#include "Cp1251.h"
-#include "Picture.h"
+#include "controls/Cp1251.h"
+#include "controls/Picture.h"
 
 #include <QBitmap>
 #include <QStyleOptionButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomButton.h"
+#include "controls/CustomButton.h"
 
 #include <QPixmap>
 

@@ -1,3 +1,3 @@
-#include "Button.h"
+#include "controls/Button.h"
 
 TButton::TButton(TForm &owner) : TCustomButton(owner) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomButton.h"
+#include "controls/CustomButton.h"
 
 // A push button: the style's button face with the caption centred.
 class TButton : public TCustomButton

@@ -1,6 +1,6 @@
-#include "CheckBox.h"
+#include "controls/CheckBox.h"
 
-#include "Form.h"
+#include "controls/Form.h"
 
 TCheckBox::TCheckBox(TForm &owner) : QCheckBox(owner.ClientWidget()), TControl(owner, *this, true)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "controls/Control.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
-#include "ClientArea.h"
+#include "controls/ClientArea.h"
 
-#include "Edit.h"
+#include "controls/Edit.h"
 
 #include <QPainter>
 

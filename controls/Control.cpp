@@ -1,7 +1,7 @@
-#include "Control.h"
+#include "controls/Control.h"
 
-#include "Cp1251.h"
-#include "Form.h"
+#include "controls/Cp1251.h"
+#include "controls/Form.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Guard.h"
+#include "controls/Guard.h"
 
 #include <QFont>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CustomButton.h"
+#include "controls/CustomButton.h"
 
-#include "Form.h"
+#include "controls/Form.h"
 
 TCustomButton::TCustomButton(TForm &owner)
     : QPushButton(owner.ClientWidget()), TControl(owner, *this, true)

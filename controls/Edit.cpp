@@ -1,8 +1,8 @@
-#include "Edit.h"
+#include "controls/Edit.h"
 
-#include "Cp1251.h"
-#include "Form.h"
-#include "Look.h"
+#include "controls/Cp1251.h"
+#include "controls/Form.h"
+#include "controls/Look.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
-#include "Form.h"
+#include "controls/Form.h"
 
-#include "CheckBox.h"
-#include "ClientArea.h"
-#include "Control.h"
-#include "Cp1251.h"
-#include "CustomButton.h"
-#include "Edit.h"
-#include "Look.h"
-#include "Picture.h"
-#include "Scaling.h"
+#include "controls/CheckBox.h"
+#include "controls/ClientArea.h"
+#include "controls/Control.h"
+#include "controls/Cp1251.h"
+#include "controls/CustomButton.h"
+#include "controls/Edit.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/Scaling.h"
 
 #include <QCoreApplication>
 #include <QEvent>

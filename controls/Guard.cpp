@@ -1,4 +1,4 @@
-#include "Guard.h"
+#include "controls/Guard.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "Image.h"
+#include "controls/Image.h"
 
-#include "Form.h"
-#include "Picture.h"
+#include "controls/Form.h"
+#include "controls/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

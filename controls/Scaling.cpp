@@ -1,4 +1,4 @@
-#include "Scaling.h"
+#include "controls/Scaling.h"
 
 #include <QGuiApplication>
 #include <QScreen>

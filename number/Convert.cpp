@@ -1,7 +1,7 @@
-#include "Convert.h"
+#include "number/Convert.h"
 
-#include "Exception.h"
-#include "Messages.h"
+#include "number/Exception.h"
+#include "number/Messages.h"
 
 #include <optional>
 

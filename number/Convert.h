@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Text.h"
+#include "number/Text.h"
 
 #include <cstdint>
 #include <initializer_list>

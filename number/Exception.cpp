@@ -1,4 +1,4 @@
-#include "Exception.h"
+#include "number/Exception.h"
 
 #include <utility>
 

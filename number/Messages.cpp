@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "number/Messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Text.h"
+#include "number/Text.h"
 
 // The program's message texts, looked up by number.
 inline constexpr int SInvalidInteger = 65408; // "'%s' is not a valid integer value"

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "number/Random.h"
 
 #include <chrono>
 #include <ctime>

@@ -2,8 +2,8 @@
 // asked for: the time from a Start key press (Space on the focused Start
 // button) until the result box has been repainted, over 10,000 presses, and
 // the resident memory after 10 and after 100,000 presses.
-#include "ResidentMemory.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "tests/support/ResidentMemory.h"
 
 #include <QApplication>
 #include <QTest>

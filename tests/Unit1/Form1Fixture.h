@@ -2,7 +2,7 @@
 
 // A fresh, shown and active main window for each test, and the control
 // names the tests speak in.
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
 #include <QApplication>
 #include <QString>

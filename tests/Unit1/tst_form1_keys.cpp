@@ -2,9 +2,9 @@
 // events: the Tab cycle, arrows, Enter and the active buttons, where the
 // focus goes when the focused control goes away, select-all on keyboard
 // focus and the double click on a bitmap button.
-#include "Form1Fixture.h"
+#include "tests/Unit1/Form1Fixture.h"
 
-#include "Cp1251.h"
+#include "controls/Cp1251.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 // The main window as it is created: where every control stands, what it
 // shows and in which state, the label sizes, and the layout scaled for
 // another display density.
-#include "Form1Fixture.h"
+#include "tests/Unit1/Form1Fixture.h"
 
-#include "Cp1251.h"
-#include "Scaling.h"
+#include "controls/Cp1251.h"
+#include "controls/Scaling.h"
 
 #include <QFontMetrics>
 #include <QScrollArea>

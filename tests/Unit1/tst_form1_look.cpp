@@ -1,7 +1,7 @@
 // What the main window draws, read back from its pixels: the fixed grey
 // background, the bevels, the logo's strip, the edit boxes' frames, the
 // disabled label, the glyphs and the default-button emphasis.
-#include "Form1Fixture.h"
+#include "tests/Unit1/Form1Fixture.h"
 
 #include <QImage>
 

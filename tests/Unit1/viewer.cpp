@@ -1,7 +1,7 @@
 // Shows the main window on its own, for looking at it under an X server:
 //   form1_viewer            runs until the window is closed
 //   form1_viewer FILE.png   saves the client area into FILE.png and ends
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -3,12 +3,12 @@
 // A fresh generator and a fresh, shown, active main window for every test,
 // the ways a user works the window's controls, and a watch that answers every
 // box the program opens and notes what it said.
-#include "ApplicationTitle.h"
-#include "BoxWatch.h"
-#include "ErrorBox.h"
-#include "Guard.h"
-#include "Random.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
+#include "controls/Guard.h"
+#include "number/Random.h"
+#include "tests/support/BoxWatch.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,9 +2,9 @@
 // place and height, the five lines byte for byte in code page 1251 and their
 // sizes, which button shows and where the focus lands, and the number
 // controls left as they were.
-#include "WindowFixture.h"
+#include "tests/actions/WindowFixture.h"
 
-#include "Cp1251.h"
+#include "controls/Cp1251.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 // Starting the private Xvfb of the exit-code tests and asking it about the
 // windows on it.
-#include "XServer.h"
+#include "tests/app/XServer.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,11 +5,11 @@
 //   stack         a handler exhausts the stack once the loop runs;
 //   bad-pointer   a handler writes through a wild pointer once the loop runs;
 //   report-focus  nothing, and every change of focus is written to stdout.
-#include "Application.h"
-#include "Exception.h"
-#include "Guard.h"
-#include "Program.h"
-#include "StandInForm.h"
+#include "app/Application.h"
+#include "app/Program.h"
+#include "controls/Guard.h"
+#include "number/Exception.h"
+#include "tests/app/StandInForm.h"
 
 #include <QTimer>
 

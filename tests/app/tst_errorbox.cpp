@@ -1,12 +1,12 @@
 // The error box of an escaped error: its text, caption, icon and button, the
 // windows disabled while it is up, and the focus back where it was.
-#include "Application.h"
-#include "BoxWatch.h"
-#include "Cp1251.h"
-#include "ErrorBox.h"
-#include "Exception.h"
-#include "Guard.h"
-#include "StandInForm.h"
+#include "app/Application.h"
+#include "app/ErrorBox.h"
+#include "controls/Cp1251.h"
+#include "controls/Guard.h"
+#include "number/Exception.h"
+#include "tests/app/StandInForm.h"
+#include "tests/support/BoxWatch.h"
 
 #include <QMessageBox>
 #include <QtTest>

@@ -1,12 +1,12 @@
 // The shell's texts: the title derived from the executable's path, the error
 // boxes' texts and the code addresses they show.
-#include "ApplicationTitle.h"
-#include "CodeAddress.h"
-#include "Cp1251.h"
-#include "ErrorBox.h"
-#include "Exception.h"
-#include "FatalErrorBox.h"
-#include "LastResort.h"
+#include "app/ApplicationTitle.h"
+#include "app/CodeAddress.h"
+#include "app/ErrorBox.h"
+#include "app/FatalErrorBox.h"
+#include "app/RuntimeErrorBox.h"
+#include "controls/Cp1251.h"
+#include "number/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The layer on a small form of its own: the scaling arithmetic, what an edit
 // box hands over, captions that make no accelerator, a handler that throws,
 // what accessibility sees, and the automatic scroll bars.
-#include "Button.h"
-#include "CheckBox.h"
-#include "Cp1251.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Label.h"
-#include "Scaling.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Cp1251.h"
+#include "controls/Edit.h"
+#include "controls/Form.h"
+#include "controls/Label.h"
+#include "controls/Scaling.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // but 0x98 (which has no character) survives the round trip, Cyrillic and
 // the code page's signs map to their characters, characters outside the code
 // page become '?', and lower case follows code page 1251.
-#include "Cp1251.h"
+#include "controls/Cp1251.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // What a screen reader learns about the main window: every control's role,
 // name and state through Qt's accessibility interfaces, before and after the
 // user works the window.
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

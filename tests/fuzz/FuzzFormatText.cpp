@@ -2,7 +2,7 @@
 // lone "%" with arguments that match, and compares FormatText with a plain
 // model: everything written out in full, then cut at the limit. Raw inputs
 // used as templates with no arguments must still keep to the limit.
-#include "Convert.h"
+#include "number/Convert.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

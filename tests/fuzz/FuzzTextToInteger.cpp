@@ -1,8 +1,8 @@
 // Feeds any text of up to 255 bytes to TextToInteger and checks it against a
 // small model of the bound syntax: blanks, an optional sign, then decimal
 // digits or "$" and hex digits, and nothing else.
-#include "Convert.h"
-#include "Exception.h"
+#include "number/Convert.h"
+#include "number/Exception.h"
 
 #include <cstdint>
 #include <cstdio>

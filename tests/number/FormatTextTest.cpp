@@ -1,7 +1,7 @@
 // Numbers and messages as text: a whole number as plain decimal, and
 // FormatText filling %s, %d and %% into a template, dropping a trailing lone
 // %, and cutting the result at its limit.
-#include "Convert.h"
+#include "number/Convert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The generator: its fixed first draws from state 0, one step for every
 // draw even from an empty range, the state taken from the time of day when
 // reseeded, and the system clock read as local time.
-#include "Random.h"
+#include "number/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The bound read from text: leading blanks, a sign, then decimal or $-hex
 // digits that fit in 32 bits; anything else raises the conversion error whose
 // message names the text as given, cut at 255 characters.
-#include "Convert.h"
-#include "Exception.h"
-#include "Messages.h"
+#include "number/Convert.h"
+#include "number/Exception.h"
+#include "number/Messages.h"
 
 #include <gtest/gtest.h>
 

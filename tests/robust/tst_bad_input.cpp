@@ -2,12 +2,12 @@
 // characters, invalid UTF-8 and characters outside code page 1251. Start must
 // answer at once, with the bound of the box's first 255 characters or with
 // the conversion error naming them, and must not grow with repeated presses.
-#include "Exception.h"
-#include "Random.h"
-#include "ResidentMemory.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "number/Exception.h"
+#include "number/Random.h"
+#include "tests/support/ResidentMemory.h"
 
-#include "Guard.h"
+#include "controls/Guard.h"
 
 #include <QApplication>
 #include <QClipboard>

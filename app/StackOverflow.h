@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Text.h"
-
-#include <cstdint>
-
 // The last resort for a failure that cannot become an error object: an
 // exhausted stack (failure code 202). The stack fault is caught on a signal
 // stack of its own; from there only async-signal-safe calls are sound, so the
@@ -12,21 +8,13 @@
 // three (the window system's connection goes with them, so the windows
 // vanish: that is the shutdown, and nothing needs saving), and replaces the
 // process image with a fresh copy of the executable in its private
-// runtime-error mode. The fresh image, with the same process id, shows the
-// box "Runtime error 202 at HHHH:LLLL." and ends with the failure code. When
-// the exec fails, the process ends with the failure code without a box.
+// runtime-error mode (app/RuntimeErrorBox.h). The fresh image, with the same
+// process id, shows the box "Runtime error 202 at HHHH:LLLL." and ends with
+// the failure code. When the exec fails, the process ends with the failure
+// code without a box.
 
 inline constexpr int StackOverflowFailure = 202;
 
 // Sets up the signal stack and the fault handler; call once at start-up on
 // the program's thread.
 void InstallStackOverflowHandler();
-
-// Whether the command line is the private one of the runtime-error mode.
-bool IsRuntimeErrorMode(int argc, char *argv[]);
-
-// The runtime-error mode: shows the box and returns the failure code.
-int RunRuntimeErrorMode(char *argv[]);
-
-// "Runtime error 202 at 0000:1A2B."
-Text RuntimeErrorText(int failureCode, std::uintptr_t offset);

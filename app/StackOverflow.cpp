@@ -1,17 +1,10 @@
-#include "LastResort.h"
+#include "app/StackOverflow.h"
 
-#include "CodeAddress.h"
-#include "Cp1251.h"
-#include "WindowSystemProbe.h"
+#include "app/CodeAddress.h"
+#include "app/RuntimeErrorBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #if defined(__linux__)
 #include <csignal>
@@ -23,34 +16,6 @@
 #endif
 
 namespace {
-constexpr char RuntimeErrorArgument[] = "--numgen-runtime-error";
-
-void FormatFailureCode(int code, char (&out)[4]) noexcept
-{
-    out[0] = char('0' + code / 100 % 10);
-    out[1] = char('0' + code / 10 % 10);
-    out[2] = char('0' + code % 10);
-    out[3] = '\0';
-}
-
-bool IsFailureCode(std::string_view text)
-{
-    return text.size() == 3 && text.find_first_not_of("0123456789") == std::string_view::npos &&
-           text != "000";
-}
-
-bool IsCodeAddress(std::string_view text)
-{
-    static constexpr std::string_view hex = "0123456789ABCDEF";
-    if (text.size() != 9 || text[4] != ':')
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i != 4 && hex.find(text[i]) == std::string_view::npos)
-            return false;
-    }
-    return true;
-}
-
 #if defined(__linux__)
 // Everything the handler uses is prepared here before it can run.
 struct StackGuard
@@ -176,47 +141,4 @@ void InstallStackOverflowHandler()
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, &guard.previous);
 #endif
-}
-
-bool IsRuntimeErrorMode(int argc, char *argv[])
-{
-    return argc == 4 && std::string_view(argv[1]) == RuntimeErrorArgument &&
-           IsFailureCode(argv[2]) && IsCodeAddress(argv[3]);
-}
-
-Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
-{
-    char code[4];
-    FormatFailureCode(failureCode, code);
-    return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
-}
-
-int RunRuntimeErrorMode(char *argv[])
-{
-    const int failureCode = std::atoi(argv[2]);
-#if defined(__linux__)
-    // The fault handler ran with the fault signal blocked, and an exec keeps
-    // the signal mask.
-    sigset_t faultSignals;
-    sigemptyset(&faultSignals);
-    sigaddset(&faultSignals, SIGSEGV);
-    sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
-#endif
-    const std::uintptr_t offset =
-        std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
-    static int argc = 1;
-    static char name[] = "numgen";
-    static char *arguments[] = {name, nullptr};
-    std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
-    QApplication application(argc, arguments);
-    probe.reset();
-    const Text text = RuntimeErrorText(failureCode, offset);
-    // The box has no caption of the program's own; "Error" is what the system
-    // puts on a box without one.
-    QMessageBox box(QMessageBox::Critical, ToQString("Error"), ToQString(text), QMessageBox::Ok);
-    // (Setting the modality resets the window flags, so it goes first.)
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-    return failureCode;
 }
