@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ApplicationTitle.h"
 
 #include "controls/Cp1251.h"

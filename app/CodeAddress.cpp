@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/CodeAddress.h"
 
 #include <atomic>

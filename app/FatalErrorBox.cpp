@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/FatalErrorBox.h"
 
 #include "app/ApplicationTitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RuntimeErrorBox.h"
 
 #include "app/CodeAddress.h"

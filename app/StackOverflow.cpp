@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StackOverflow.h"
 
 #include "app/CodeAddress.h"

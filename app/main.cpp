@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1/Unit1.h"
 #include "app/Application.h"
 #include "app/Program.h"

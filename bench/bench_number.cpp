@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one draw against the bare recurrence, and of reading bound texts.
 #include "number/Convert.h"
 #include "number/Exception.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Bevel.h"
 
 #include "controls/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/BitBtn.h"
 
 #include "controls/Cp1251.h"

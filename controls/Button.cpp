@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Button.h"
 
 TButton::TButton(TForm &owner) : TCustomButton(owner) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/CheckBox.h"
 
 #include "controls/Form.h"

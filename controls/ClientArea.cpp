@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ClientArea.h"
 
 #include "controls/Edit.h"

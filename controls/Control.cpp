@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Control.h"
 
 #include "controls/Cp1251.h"

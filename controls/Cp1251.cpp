@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Cp1251.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Form.h"
 
 #include "controls/CheckBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/Image.h"
 
 #include "controls/Form.h"

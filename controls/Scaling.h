@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layout is stored for a display of 96 pixels per inch. On another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "number/Convert.h"
 
 #include "number/Exception.h"

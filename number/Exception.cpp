@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "number/Exception.h"
 
 #include <utility>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the program's pictures and writes them next to this script.
 
     /usr/bin/python3 resources/draw_pictures.py

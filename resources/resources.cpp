@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures themselves are compiled into an object library of their own
 // (qt_add_resources does that for a static target), which travels with
 // `resources` to every program that links it. This file gives the library a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reaction benchmark, in process on the offscreen platform unless another is
 // asked for: the time from a Start key press (Space on the focused Start
 // button) until the result box has been repainted, over 10,000 presses, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the start-up benchmark: the leanest Qt Widgets window that
 // looks like the program at start, one label in the program's font and style,
 // with the same settings made before the application object exists.

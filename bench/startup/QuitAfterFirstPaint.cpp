@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into the start-up benchmark builds only. When the application object
 // is constructed, it starts watching for the first paint of a top-level
 // window (its first expose); once that paint has been flushed it prints the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up benchmark: from exec to the main window's first complete paint on
 an Xvfb display, and the peak resident memory, for the program and for the
 floor (the leanest Qt Widgets window like it), side by side in one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's keyboard and focus rules, driven by real key and mouse
 // events: the Tab cycle, arrows, Enter and the active buttons, where the
 // focus goes when the focused control goes away, select-all on keyboard

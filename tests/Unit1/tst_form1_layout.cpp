@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it is created: where every control stands, what it
 // shows and in which state, the label sizes, and the layout scaled for
 // another display density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main window draws, read back from its pixels: the fixed grey
 // background, the bevels, the logo's strip, the edit boxes' frames, the
 // disabled label, the glyphs and the default-button emphasis.

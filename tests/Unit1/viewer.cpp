@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows the main window on its own, for looking at it under an X server:
 //   form1_viewer            runs until the window is closed
 //   form1_viewer FILE.png   saves the client area into FILE.png and ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About panel opened and closed as a user does it: the window's width,
 // place and height, the five lines byte for byte in code page 1251 and their
 // sizes, which button shows and where the focus lands, and the number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the private Xvfb of the exit-code tests and asking it about the
 // windows on it.
 #include "tests/app/XServer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small program built on the shell, with a stand-in main form, for the exit
 // code tests. SHELL_CHILD_SCENARIO picks what goes wrong:
 //   (unset)       nothing: the form shows until it is closed;

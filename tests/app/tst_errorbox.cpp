@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error box of an escaped error: its text, caption, icon and button, the
 // windows disabled while it is up, and the focus back where it was.
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's texts: the title derived from the executable's path, the error
 // boxes' texts and the code addresses they show.
 #include "app/ApplicationTitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer on a small form of its own: the scaling arithmetic, what an edit
 // box hands over, captions that make no accelerator, a handler that throws,
 // what accessibility sees, and the automatic scroll bars.

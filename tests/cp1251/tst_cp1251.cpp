@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bridge between the program's code page 1251 texts and Qt: every byte
 // but 0x98 (which has no character) survives the round trip, Cyrillic and
 // the code page's signs map to their characters, characters outside the code

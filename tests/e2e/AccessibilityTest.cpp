@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns about the main window: every control's role,
 // name and state through Qt's accessibility interfaces, before and after the
 // user works the window.

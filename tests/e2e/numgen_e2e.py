@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """End-to-end cases for numgen: the installed executable on a real X server.
 
     numgen_e2e.py --exe STAGE/bin/numgen --out DIR CASE

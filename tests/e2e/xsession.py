@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X session for driving numgen as a user would.
 
 Each test gets its own Xvfb display with openbox on it (or with no window

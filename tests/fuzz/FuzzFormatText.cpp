@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds templates of literal characters, "%s", "%d", "%%" and a trailing
 // lone "%" with arguments that match, and compares FormatText with a plain
 // model: everything written out in full, then cut at the limit. Raw inputs

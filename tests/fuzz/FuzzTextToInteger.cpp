@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds any text of up to 255 bytes to TextToInteger and checks it against a
 // small model of the bound syntax: blanks, an optional sign, then decimal
 // digits or "$" and hex digits, and nothing else.

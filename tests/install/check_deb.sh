@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack and checks its control data and files:
 #   check_deb.sh BUILD_DIR WORK_DIR APP_ID
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the installed icon: check_icon.sh PREFIX SOURCE_ICON
 set -euo pipefail
 prefix=$1 source=$2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the desktop files of an installed tree:
 #   check_stage.sh PREFIX APP_ID
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh staging prefix, as `cmake --install` would
 # install it anywhere: cmake -DBUILD=<build dir> -DSTAGE=<prefix> -P stage.cmake
 file(REMOVE_RECURSE ${STAGE})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers and messages as text: a whole number as plain decimal, and
 // FormatText filling %s, %d and %% into a template, dropping a trailing lone
 // %, and cutting the result at its limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator: its fixed first draws from state 0, one step for every
 // draw even from an empty range, the state taken from the time of day when
 // reseeded, and the system clock read as local time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bound read from text: leading blanks, a sign, then decimal or $-hex
 // digits that fit in 32 bits; anything else raises the conversion error whose
 // message names the text as given, cut at 255 characters.

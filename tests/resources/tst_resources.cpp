@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The embedded pictures: that each loads from its resource path with the size
 // and colour depth the window relies on, and the transparency each one has.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deliberate heap overflow, built only into the sanitizer build: if the
 // sanitizer flags ever stop reaching the compiler, this test fails and the
 // sanitizer suite cannot pass silently uninstrumented.

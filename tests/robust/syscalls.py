@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Traces the file and network system calls of a whole session of the real
 program on a private Xvfb display (strace -f, children included): draws, an
 error box and the About panel. It checks that the program writes no file of

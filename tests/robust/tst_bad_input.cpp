@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input pasted into the bound box: a megabyte of text, control
 // characters, invalid UTF-8 and characters outside code page 1251. Start must
 // answer at once, with the bound of the box's first 255 characters or with

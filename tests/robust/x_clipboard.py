@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Bad input pasted into the bound box of the real program through the X
 clipboard (a megabyte, which X hands over in INCR pieces; invalid UTF-8;
 characters outside code page 1251), on its own Xvfb display with openbox.
