@@ -87,7 +87,8 @@ struct ControlRow
 
 void Setup(TBevel &bevel, const ControlRow &row)
 {
-    bevel.SetShape(row.variant == Variant::RaisedLeftLine ? TBevelShape::LeftLine : TBevelShape::Frame);
+    bevel.SetShape(row.variant == Variant::RaisedLeftLine ? TBevelShape::LeftLine
+                                                          : TBevelShape::Frame);
     bevel.SetStyle(TBevelStyle::Raised);
 }
 
