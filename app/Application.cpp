@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/DesktopIdentity.h"
 #include "app/ErrorBox.h"
 #include "app/TaskName.h"
 #include "controls/Cp1251.h"
@@ -51,6 +52,7 @@ TApplication::TApplication()
     Application = this;
     SetApplicationTitle(title_);
     setApplicationName(ToQString(title_));
+    TieToDesktopEntry(*this);
     setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.
