@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "controls/ClientArea.h"
 
-#include "controls/Edit.h"
+#include "controls/Control.h"
+#include "controls/Form.h"
 
 #include <QPainter>
 
-TClientArea::TClientArea(QWidget *parent) : QWidget(parent)
+TClientArea::TClientArea(const TForm &form) : form_(form)
 {
     setAutoFillBackground(true);
 }
@@ -13,8 +14,8 @@ TClientArea::TClientArea(QWidget *parent) : QWidget(parent)
 void TClientArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (QObject *child : children()) {
-        if (auto *edit = dynamic_cast<TEdit *>(child); edit && edit->Visible())
-            edit->DrawOuterFrame(painter);
+    for (const TControl *control : form_.Controls()) {
+        if (control->Visible())
+            control->DrawOutside(painter);
     }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QMouseEvent;
+class QPainter;
 class QWidget;
 class TForm;
 
@@ -63,6 +64,23 @@ public:
 
     // The form has created all of its controls and scaled them.
     virtual void Loaded() {}
+
+    // What the form asks of every control, whatever its kind.
+    //
+    // A button that the focus can make active: the focused button alone, or
+    // the default buttons while the focus is on any other control. Enter
+    // presses the first active button, as a mouse click would.
+    virtual bool CanBeActive() const { return false; }
+    virtual bool DefaultButton() const { return false; }
+    virtual bool Active() const { return false; }
+    virtual void SetActive(bool) {}
+    virtual void Press() {}
+    // A control that keeps the arrow keys (an edit box moves its caret with
+    // them); on any other control they move the focus.
+    virtual bool KeepsArrowKeys() const { return false; }
+    // Draws what the control shows outside its own rectangle (an edit box's
+    // sunken frame) on the client area, in the client area's coordinates.
+    virtual void DrawOutside(QPainter &) const {}
 
 protected:
     TControl(TForm &owner, QWidget &self, bool canFocus);

@@ -21,10 +21,12 @@ public:
     const std::string &Caption() const { return caption_; }
 
     void SetDefaultButton(bool isDefault) { defaultButton_ = isDefault; }
-    bool DefaultButton() const { return defaultButton_; }
+    bool DefaultButton() const override { return defaultButton_; }
 
-    void SetActive(bool active);
-    bool Active() const { return active_; }
+    bool CanBeActive() const override { return true; }
+    void SetActive(bool active) override;
+    bool Active() const override { return active_; }
+    void Press() override { click(); }
 
 protected:
     explicit TCustomButton(TForm &owner);

@@ -30,7 +30,7 @@ void TEdit::SetText(std::string_view text)
         setText(converted);
 }
 
-void TEdit::DrawOuterFrame(QPainter &painter) const
+void TEdit::DrawOutside(QPainter &painter) const
 {
     Look::DrawFrame3D(painter, geometry().adjusted(-1, -1, 1, 1), Look::ButtonShadow,
                       Look::ButtonHighlight);

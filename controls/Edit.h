@@ -26,8 +26,10 @@ public:
     std::string Text() const;
     void SetText(std::string_view text);
 
+    // The arrow keys move the caret.
+    bool KeepsArrowKeys() const override { return true; }
     // The sunken frame round the box, in the parent's coordinates.
-    void DrawOuterFrame(QPainter &painter) const;
+    void DrawOutside(QPainter &painter) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

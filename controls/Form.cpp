@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Form.h"
 
-#include "controls/CheckBox.h"
 #include "controls/ClientArea.h"
 #include "controls/Control.h"
 #include "controls/Cp1251.h"
-#include "controls/CustomButton.h"
-#include "controls/Edit.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
 #include "controls/Scaling.h"
@@ -23,7 +20,8 @@
 #include <algorithm>
 
 TForm::TForm(QWidget *owner)
-    : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)), client_(new TClientArea)
+    : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)),
+      client_(new TClientArea(*this))
 {
     if (QStyle *style = Look::ClassicStyle()) {
         setStyle(style);
@@ -316,19 +314,18 @@ void TForm::ScrollInView(const TControl &control)
 
 void TForm::UpdateActiveButtons()
 {
-    auto *focusedButton = dynamic_cast<TCustomButton *>(focused_);
+    const TControl *focusedButton = focused_ && focused_->CanBeActive() ? focused_ : nullptr;
     for (TControl *control : controls_) {
-        if (auto *button = dynamic_cast<TCustomButton *>(control))
-            button->SetActive(focusedButton ? button == focusedButton : button->DefaultButton());
+        if (control->CanBeActive())
+            control->SetActive(focusedButton ? control == focusedButton : control->DefaultButton());
     }
 }
 
 void TForm::ClickActiveButton()
 {
     for (TControl *control : controls_) {
-        auto *button = dynamic_cast<TCustomButton *>(control);
-        if (button && button->Active() && button->Visible() && button->Enabled()) {
-            button->click();
+        if (control->Active() && control->Visible() && control->Enabled()) {
+            control->Press();
             return;
         }
     }
@@ -356,12 +353,10 @@ bool TForm::KeyPress(TControl &control, QKeyEvent &event)
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (dynamic_cast<TEdit *>(&control))
+        if (control.KeepsArrowKeys())
             return false;
-        if (dynamic_cast<TCustomButton *>(&control) || dynamic_cast<TCheckBox *>(&control)) {
-            const bool forward = event.key() == Qt::Key_Right || event.key() == Qt::Key_Down;
-            SelectNext(&control, forward, Qt::TabFocusReason);
-        }
+        SelectNext(&control, event.key() == Qt::Key_Right || event.key() == Qt::Key_Down,
+                   Qt::TabFocusReason);
         return true;
     default:
         return false;
