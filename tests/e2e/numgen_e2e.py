@@ -279,7 +279,7 @@ def case_keys(s, exe, out):
                  seen=lambda: focused(s, pid))
 
     start, init = ("push button", "Пуск"), ("push button", "Инициализация")
-    result = bound = ("text", "")
+    result, bound = ("text", "Результат"), ("text", "Границы числа")
     switch, about = ("check box", "Изменить границу"), ("push button", "About")
     expect_focus(*start)
     for control in (init, result, switch, about, start):
@@ -322,10 +322,11 @@ def case_accessible(s, exe, out):
     try:
         for role, name in (("push button", "Пуск"), ("push button", "Инициализация"),
                            ("push button", "About"), ("check box", "Изменить границу"),
-                           ("label", "Результат:"), ("label", "Границы числа:")):
+                           ("label", "Результат:"), ("label", "Границы числа:"),
+                           ("text", "Результат"), ("text", "Границы числа"),
+                           ("push button", "Закрыть сведения о программе"), ("frame", CAPTION)):
             assert app.find(role, name), f"no {role} {name!r}"
         assert len(app.find("text")) == 2, "want two edit boxes"
-        assert app.find(name=CAPTION), "no window named by its caption"
         switch = app.find("check box")[0]
         assert "checked" not in switch.states
         assert "default" in app.find("push button", "Пуск")[0].states, "Enter's button unannounced"
@@ -344,6 +345,9 @@ def case_accessible(s, exe, out):
         return tree if "checked" in switch.states and any(n.text == "0" for n in result) else None
     tree = wait_for("Start and the ticked switch to show", read)
     assert "enabled" in tree.find("label", "Границы числа:")[0].states
+    main.click(ABOUT)
+    expect = ("push button", "Закрыть сведения о программе")
+    wait_for("the focus on \"<<\"", lambda: focused(s, pid) == expect, seen=lambda: focused(s, pid))
 
 
 case_accessible.accessible = True
