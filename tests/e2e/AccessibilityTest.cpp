@@ -189,4 +189,4 @@ void AccessibilityTest::aboutLinesAreRead()
 }
 
 QTEST_MAIN(AccessibilityTest)
-#include "AccessibilityTest.moc"
+#include "tests/e2e/AccessibilityTest.moc"
