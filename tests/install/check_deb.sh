@@ -12,8 +12,9 @@ rm -rf "$work"
 mkdir -p "$work"
 build=$work/release
 {
-    cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUMGEN_TESTS=OFF \
-        -DNUMGEN_BENCHMARKS=OFF && cmake --build "$build" -j "$(nproc)"
+    # The release preset's settings, in a build folder of the test's own.
+    cmake -S "$source" --preset release -B "$build" -DNUMGEN_BENCHMARKS=OFF &&
+        cmake --build "$build" -j "$(nproc)"
 } >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "the release build failed"; }
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack -G DEB failed"; }
