@@ -24,6 +24,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import traceback
 
 from Xlib import X, display, error, protocol
@@ -39,15 +40,16 @@ class Weston:
     def __init__(self, workdir, xwayland):
         self.workdir = workdir
         self.xwayland = xwayland
-        self.runtime = os.path.join(workdir, "runtime")
+        self.runtime = None
         self.socket = "wayland-numgen"
         self.log = os.path.join(workdir, "weston.log")
         self.proc = None
         self.x_display = None
 
     def __enter__(self):
-        shutil.rmtree(self.runtime, ignore_errors=True)
-        os.makedirs(self.runtime, mode=0o700)
+        # The socket's path must fit a socket address (108 bytes), wherever
+        # the build tree is.
+        self.runtime = tempfile.mkdtemp(prefix="numgen-weston-")
         if os.path.exists(self.log):
             os.remove(self.log)
         argv = ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
@@ -76,6 +78,8 @@ class Weston:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
         return False
 
     def _alive(self):
@@ -160,6 +164,11 @@ def case_xwayland(weston, exe, workdir):
         wm_class = main.get_full_property(dpy.intern_atom("WM_CLASS"), X.AnyPropertyType)
         instance, window_class = wm_class.value.decode().split("\0")[:2]
         assert (instance, window_class) == (title_of(exe), desktop_id), f"WM_CLASS {wm_class.value!r}"
+        # What the window keeps on X11: its icon and its task name.
+        icon = main.get_full_property(dpy.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        assert icon and tuple(icon.value[:2]) == (32, 32), "the window carries no 32 x 32 icon"
+        icon_name = main.get_full_property(dpy.intern_atom("_NET_WM_ICON_NAME"), X.AnyPropertyType)
+        assert icon_name and icon_name.value.decode() == title_of(exe), f"task name {icon_name}"
         # Nothing of the program reached weston as a Wayland window.
         assert f'"{desktop_id}"' not in weston.requests("xdg_toplevel.set_app_id"), \
             "the program opened a native Wayland window"
