@@ -99,7 +99,8 @@ bool ChooseWindowSystem()
 std::string WindowSystemFailure()
 {
     const std::string name = QFileInfo(ExecutablePath()).fileName().toLocal8Bit().toStdString();
-    std::string line = (name.empty() ? std::string(ProgramName) : name) + ": cannot open a window: ";
+    std::string line =
+        (name.empty() ? std::string(ProgramName) : name) + ": cannot open a window: ";
 #if defined(NUMGEN_FREEDESKTOP)
     const QByteArray chosen = Variable(PlatformVariable);
     if (chosen.isEmpty())
