@@ -347,4 +347,4 @@ int main(int argc, char *argv[])
     });
 }
 
-#include "tst_start.moc"
+#include "tests/actions/tst_start.moc"

@@ -186,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(TestBadInput)
-#include "tst_bad_input.moc"
+#include "tests/robust/tst_bad_input.moc"
