@@ -78,7 +78,7 @@ FOREIGN = ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", 
            "GTK_IM_MODULE", "SESSION_MANAGER")
 
 
-def clean_environment(workdir, display_name):
+def clean_environment(workdir, display_name=None):
     """The environment for the programs on the display: a home and XDG
     directories of their own inside workdir (so that the user's Qt and
     window manager settings are not read), the test fonts only, the standard
@@ -90,10 +90,28 @@ def clean_environment(workdir, display_name):
     for var, name in dirs.items():
         env[var] = os.path.join(workdir, name)
         os.makedirs(env[var], mode=0o700, exist_ok=True)
-    env.update(DISPLAY=display_name, XDG_CONFIG_DIRS="/etc/xdg",
-               XDG_DATA_DIRS="/usr/local/share:/usr/share",
+    env.update(XDG_CONFIG_DIRS="/etc/xdg", XDG_DATA_DIRS="/usr/local/share:/usr/share",
                FONTCONFIG_FILE=os.path.normpath(FONTS))
+    env.pop("DISPLAY", None)
+    if display_name:
+        env["DISPLAY"] = display_name
     return env
+
+
+def start_session_bus(env, log):
+    """A dbus-daemon for the programs of one test, as every desktop has a
+    session bus: returns the process and puts its address into env. Without
+    any bus, libdbus would start one through dbus-launch (where dbus-x11 is
+    installed) that outlives the program."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           env=env, stdout=subprocess.PIPE, stderr=log, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        bus.wait()
+        raise RuntimeError("the session bus did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return bus
 
 
 class Session:
@@ -171,17 +189,7 @@ class Session:
         raise RuntimeError("no free X display number")
 
     def _start_session_bus(self):
-        # A session bus of the display's own, as every desktop has one. Without
-        # any, libdbus would start one through dbus-launch (where dbus-x11 is
-        # installed) that outlives the program.
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=self._log("dbus.log"),
-                               text=True)
-        self.procs.append(bus)
-        address = bus.stdout.readline().strip()
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.procs.append(start_session_bus(self.env, self._log("dbus.log")))
 
     def start_window_manager(self):
         """Starts openbox and waits until it takes key and mouse input."""
