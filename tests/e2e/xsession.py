@@ -320,13 +320,15 @@ class Session:
 
     def screenshot(self, path, rect=None, settled=False):
         """Saves the screen (or the rectangle x, y, w, h of it) as path; when
-        settled, first waits until two grabs in a row show the same pixels, so
-        that the window manager has drawn the frame anew."""
+        settled, first lets the window manager catch up (its frame drawn
+        anew) and waits until two grabs in a row show the same pixels (the
+        program done painting)."""
         crop = []
         if rect:
             x, y, w, h = rect
             crop = ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
         if settled:
+            self.sync_window_manager()
             last = [None]
 
             def steady():
