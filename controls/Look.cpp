@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Look.h"
 
+#include "controls/Cp1251.h"
+
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -50,6 +53,23 @@ QStyle *ClassicStyle()
         return created;
     }();
     return style;
+}
+
+void UseFaceByDefault(std::string_view name, int height)
+{
+    // The system's font: the default until the first call, kept by the
+    // message boxes afterwards.
+    const QFont system = QApplication::font("QMessageBox");
+    QFont face(ToQString(name));
+    face.setPixelSize(height);
+    // Every other property as before, so that a control's own font, resolved
+    // against the default, comes out exactly as it did.
+    face = face.resolve(system);
+    if (face == QApplication::font())
+        return;
+    QApplication::setFont(face);
+    for (const char *kind : {"QMessageBox", "QMenu"})
+        QApplication::setFont(system, kind);
 }
 
 } // namespace Look
