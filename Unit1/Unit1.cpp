@@ -38,6 +38,8 @@ constexpr int FormTop = 103;
 constexpr int FormWidth = 344;
 constexpr int FormHeight = 156;
 constexpr int AboutWidth = 536;
+// "<<" narrows the window to one pixel wider than it opens at, as the program
+// has always done.
 constexpr int ClosedWidth = 345;
 
 constexpr std::string_view IconPath = ":/resources/mainicon.png";
@@ -45,17 +47,21 @@ constexpr std::string_view LogoPath = ":/resources/logo.bmp";
 constexpr std::string_view GlyphPath = ":/resources/glyph.bmp";
 
 constexpr std::string_view FontFace = "Times New Roman";
-// Character heights in pixels at 96 pixels per inch: 10 and 8 points.
+// The window's two sizes of that face, by character height in pixels at 96
+// pixels per inch: font A, 10 points, for every control that shows text but
+// the two push buttons, which have font B, 8 points.
 enum class Font
 {
     None = 0,
-    A = 13,
-    B = 11
+    TenPoint = 13,  // font A
+    EightPoint = 11 // font B
 };
 
-enum class Extra
+// What the layout says of a control beyond its kind: a bevel is a raised
+// frame or a raised line at its left edge, a bitmap button a default button.
+enum class Variant
 {
-    None,
+    Plain,
     RaisedFrame,
     RaisedLeftLine,
     DefaultButton
@@ -75,14 +81,15 @@ struct ControlRow
     Font font;
     bool enabled, visible;
     int tabOrder;
-    Extra extra;
+    Variant variant;
     std::string_view picture;
     void (TForm1::*onClick)();
 };
 
 void Setup(TBevel &bevel, const ControlRow &row)
 {
-    bevel.SetShape(row.extra == Extra::RaisedLeftLine ? TBevelShape::LeftLine : TBevelShape::Frame);
+    bevel.SetShape(row.variant == Variant::RaisedLeftLine ? TBevelShape::LeftLine
+                                                          : TBevelShape::Frame);
     bevel.SetStyle(TBevelStyle::Raised);
 }
 
@@ -99,7 +106,7 @@ void Setup(TLabel &label, const ControlRow &row)
 void Setup(TCustomButton &button, const ControlRow &row)
 {
     button.SetCaption(Ansi(row.text));
-    button.SetDefaultButton(row.extra == Extra::DefaultButton);
+    button.SetDefaultButton(row.variant == Variant::DefaultButton);
 }
 
 void Setup(TBitBtn &button, const ControlRow &row)
@@ -135,23 +142,23 @@ template <auto Member> TControl *Create(TForm1 &form, const ControlRow &row)
 // Enter tries the buttons.
 constexpr ControlRow ControlTable[] = {
     // clang-format off
-    {Create<&TForm1::Bevel1>,      8,  8, 233, 81, "",                 Font::None, true,  true,  NoTabOrder, Extra::RaisedFrame,    "",        nullptr},
-    {Create<&TForm1::Image1>,    256,  8,  65, 65, "",                 Font::None, true,  true,  NoTabOrder, Extra::None,           LogoPath,  nullptr},
-    {Create<&TForm1::Label1>,     16, 64,  56, 15, "Результат:",       Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Label2>,     16, 40,  89, 15, "Границы числа:",   Font::A,    false, true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Bevel2>,    248,  8,   1, 113, "",                Font::None, true,  true,  NoTabOrder, Extra::RaisedLeftLine, "",        nullptr},
-    {Create<&TForm1::Label3>,    328,  8,   8, 15, "",                 Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Label4>,    328, 24,   3, 15, "",                 Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Label5>,    328, 40,   3, 15, "",                 Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Label6>,    328, 56,   3, 15, "",                 Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::Label7>,    328, 80,   3, 15, "",                 Font::A,    true,  true,  NoTabOrder, Extra::None,           "",        nullptr},
-    {Create<&TForm1::BitBtn1>,     8, 96,  89, 25, "Пуск",             Font::A,    true,  true,  0,          Extra::DefaultButton,  GlyphPath, &TForm1::BitBtn1Click},
-    {Create<&TForm1::BitBtn2>,   104, 96, 137, 25, "Инициализация",    Font::A,    true,  true,  1,          Extra::DefaultButton,  GlyphPath, &TForm1::BitBtn2Click},
-    {Create<&TForm1::Edit1>,      96, 64, 137, 17, "",                 Font::A,    true,  true,  2,          Extra::None,           "",        nullptr},
-    {Create<&TForm1::Edit2>,     128, 40, 105, 17, "",                 Font::A,    false, true,  3,          Extra::None,           "",        nullptr},
-    {Create<&TForm1::CheckBox1>,  16, 16, 217, 17, "Изменить границу", Font::A,    true,  true,  4,          Extra::None,           "",        &TForm1::CheckBox1Click},
-    {Create<&TForm1::Button1>,   256, 96,  65, 25, "About",            Font::B,    true,  true,  5,          Extra::None,           "",        &TForm1::Button1Click},
-    {Create<&TForm1::Button2>,   256, 96,  65, 25, "<<",               Font::B,    true,  false, 6,          Extra::None,           "",        &TForm1::Button2Click},
+    {Create<&TForm1::Bevel1>,      8,  8, 233,  81, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedFrame,    "",        nullptr},
+    {Create<&TForm1::Image1>,    256,  8,  65,  65, "",                 Font::None,       true,  true,  NoTabOrder, Variant::Plain,          LogoPath,  nullptr},
+    {Create<&TForm1::Label1>,     16, 64,  56,  15, "Результат:",       Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Label2>,     16, 40,  89,  15, "Границы числа:",   Font::TenPoint,   false, true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Bevel2>,    248,  8,   1, 113, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedLeftLine, "",        nullptr},
+    {Create<&TForm1::Label3>,    328,  8,   8,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Label4>,    328, 24,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Label5>,    328, 40,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Label6>,    328, 56,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Label7>,    328, 80,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::BitBtn1>,     8, 96,  89,  25, "Пуск",             Font::TenPoint,   true,  true,  0,          Variant::DefaultButton,  GlyphPath, &TForm1::BitBtn1Click},
+    {Create<&TForm1::BitBtn2>,   104, 96, 137,  25, "Инициализация",    Font::TenPoint,   true,  true,  1,          Variant::DefaultButton,  GlyphPath, &TForm1::BitBtn2Click},
+    {Create<&TForm1::Edit1>,      96, 64, 137,  17, "",                 Font::TenPoint,   true,  true,  2,          Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::Edit2>,     128, 40, 105,  17, "",                 Font::TenPoint,   false, true,  3,          Variant::Plain,          "",        nullptr},
+    {Create<&TForm1::CheckBox1>,  16, 16, 217,  17, "Изменить границу", Font::TenPoint,   true,  true,  4,          Variant::Plain,          "",        &TForm1::CheckBox1Click},
+    {Create<&TForm1::Button1>,   256, 96,  65,  25, "About",            Font::EightPoint, true,  true,  5,          Variant::Plain,          "",        &TForm1::Button1Click},
+    {Create<&TForm1::Button2>,   256, 96,  65,  25, "<<",               Font::EightPoint, true,  false, 6,          Variant::Plain,          "",        &TForm1::Button2Click},
     // clang-format on
 };
 

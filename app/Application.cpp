@@ -3,6 +3,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
+#include "app/ProgramName.h"
 #include "app/TaskName.h"
 #include "controls/Cp1251.h"
 #include "controls/Guard.h"
@@ -20,10 +21,12 @@
 TApplication *Application = nullptr;
 
 namespace {
-const Text &DerivedTitle()
+// The title is derived once, before Qt is given its command line, into the
+// one place the error box and the task name read it from.
+const Text &DeriveApplicationTitle()
 {
-    static const Text title = ApplicationTitleFromPath(ExecutablePath());
-    return title;
+    SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
+    return ApplicationTitle();
 }
 
 // Qt reads options such as -style, -platform or -geometry from the command
@@ -35,29 +38,30 @@ int &FixedArgumentCount()
     return count;
 }
 
-char **FixedArguments()
+char **FixedArguments(const Text &title)
 {
-    static std::string name = ToQString(DerivedTitle()).toLocal8Bit().toStdString();
+    static std::string name = ToQString(title).toLocal8Bit().toStdString();
     if (name.empty())
-        name = "numgen";
+        name = ProgramName;
     static char *arguments[] = {name.data(), nullptr};
     return arguments;
 }
 } // namespace
 
 TApplication::TApplication()
-    : QApplication(FixedArgumentCount(), FixedArguments()), title_(DerivedTitle())
+    : QApplication(FixedArgumentCount(), FixedArguments(DeriveApplicationTitle()))
 {
     Application = this;
-    SetApplicationTitle(title_);
-    setApplicationName(ToQString(title_));
+    setApplicationName(ToQString(ApplicationTitle()));
     setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.
     setQuitOnLastWindowClosed(false);
-    // A session-end query is answered yes: nothing here cancels it, and there
-    // is nothing to save.
+    // Every handler of the program's controls runs inside the shell's guard,
+    // which shows what escapes it in an error box.
     SetHandlerGuard(GuardHandler);
+    // Nothing answers Qt's commitDataRequest: a session-end query is answered
+    // yes, as there is never anything to save.
 }
 
 TApplication::~TApplication()
@@ -67,10 +71,9 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::AddForm(QWidget *form, std::function<void()> clearReference,
-                           std::function<void()> show)
+void TApplication::AddForm(QWidget *form, std::function<void()> show)
 {
-    forms_.push_back({form, std::move(clearReference)});
+    forms_.push_back(form);
     if (!mainForm_) {
         mainForm_ = form;
         showMainForm_ = std::move(show);
@@ -79,7 +82,7 @@ void TApplication::AddForm(QWidget *form, std::function<void()> clearReference,
 
 void TApplication::ShowMainForm()
 {
-    SetTaskName(mainForm_, title_);
+    SetTaskName(mainForm_, ApplicationTitle());
     showMainForm_();
     // The main form starts in its normal state whatever state the program
     // was started in.
@@ -95,7 +98,7 @@ void TApplication::ShowMainForm()
     if (IsIconic(window) || IsZoomed(window))
         ShowWindow(window, SW_SHOWNORMAL);
 #endif
-    SetTaskName(mainForm_, title_);
+    SetTaskName(mainForm_, ApplicationTitle());
 }
 
 int TApplication::Run()
@@ -110,13 +113,10 @@ int TApplication::Run()
 void TApplication::DestroyForms()
 {
     // The main form goes first, as it was created first.
-    std::vector<OwnedForm> forms;
+    std::vector<QPointer<QWidget>> forms;
     forms.swap(forms_);
-    for (OwnedForm &owned : forms) {
-        delete owned.form.data();
-        if (owned.clearReference)
-            owned.clearReference();
-    }
+    for (const QPointer<QWidget> &form : forms)
+        delete form.data();
     mainForm_ = nullptr;
     showMainForm_ = nullptr;
 }
@@ -132,7 +132,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
                 QMetaObject::invokeMethod(
                     this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
             } else if (event->type() == QEvent::WinIdChange) {
-                SetTaskName(mainForm_, title_);
+                SetTaskName(mainForm_, ApplicationTitle());
             }
         }
         return handled;

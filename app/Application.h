@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number/Text.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -23,11 +21,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    const Text &Title() const { return title_; }
-
-    // Creates a form owned by the application and sets reference to it as
-    // soon as it is constructed. The first form created is the main form.
-    template <class Form> void CreateForm(Form *&reference);
+    // Creates a form owned by the application, which destroys it in
+    // DestroyForms. The first form created is the main form.
+    template <class Form> Form &CreateForm();
 
     QWidget *MainForm() const { return mainForm_; }
 
@@ -42,28 +38,20 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void AddForm(QWidget *form, std::function<void()> clearReference, std::function<void()> show);
+    void AddForm(QWidget *form, std::function<void()> show);
     void ShowMainForm();
 
-    struct OwnedForm
-    {
-        QPointer<QWidget> form;
-        std::function<void()> clearReference;
-    };
-
-    Text title_;
-    std::vector<OwnedForm> forms_;
+    std::vector<QPointer<QWidget>> forms_;
     QPointer<QWidget> mainForm_;
     std::function<void()> showMainForm_;
 };
 
 extern TApplication *Application;
 
-template <class Form> void TApplication::CreateForm(Form *&reference)
+template <class Form> Form &TApplication::CreateForm()
 {
     auto form = std::make_unique<Form>(nullptr);
     Form *created = form.get();
-    AddForm(
-        created, [&reference] { reference = nullptr; }, [created] { created->Show(); });
-    reference = form.release();
+    AddForm(created, [created] { created->Show(); });
+    return *form.release();
 }

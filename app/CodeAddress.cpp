@@ -20,18 +20,11 @@ struct ThrowRecord
 thread_local ThrowRecord lastThrow;
 } // namespace
 
-#if defined(__linux__)
-// Every throw compiled into the executable goes through here (the link wraps
-// __cxa_throw), so the error boxes can say where an error was raised.
-extern "C" {
-[[noreturn]] void __real___cxa_throw(void *object, std::type_info *type, void (*destroy)(void *));
-[[noreturn]] void __wrap___cxa_throw(void *object, std::type_info *type, void (*destroy)(void *))
+void NoteThrow(const void *object, const std::type_info *type,
+               std::uintptr_t returnAddress) noexcept
 {
-    lastThrow = {object, type, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
-    __real___cxa_throw(object, type, destroy);
+    lastThrow = {object, type, returnAddress};
 }
-}
-#endif
 
 void NoteExecutableMapping()
 {

@@ -26,7 +26,13 @@ std::uintptr_t ExecutableOffset(std::uintptr_t address) noexcept;
 void FormatCodeAddress(std::uintptr_t offset, char (&out)[10]) noexcept;
 Text CodeAddressText(std::uintptr_t offset);
 
+// Notes the code that throws an exception object. The throw-site wrapper
+// (app/ThrowSite.cpp) calls it for every throw of an executable linked with
+// it; the records are per thread.
+void NoteThrow(const void *object, const std::type_info *type,
+               std::uintptr_t returnAddress) noexcept;
+
 // The offset of the code that threw the given exception object (the most
-// derived object, as thrown), 0 when unknown. Only throws compiled into the
-// executable are seen, and only on Linux.
+// derived object, as thrown), 0 when unknown. Only throws compiled into an
+// executable linked with the throw-site wrapper are seen, and only on Linux.
 std::uintptr_t ThrowOffset(const void *thrownObject, const std::type_info *type) noexcept;

@@ -2,12 +2,14 @@
 #include "app/RuntimeErrorBox.h"
 
 #include "app/CodeAddress.h"
+#include "app/ProgramName.h"
 #include "app/WindowSystemProbe.h"
 #include "controls/Cp1251.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -72,8 +74,8 @@ int RunRuntimeErrorMode(char *argv[])
     const std::uintptr_t offset =
         std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
     static int argc = 1;
-    static char name[] = "numgen";
-    static char *arguments[] = {name, nullptr};
+    static auto name = std::to_array(ProgramName);
+    static char *arguments[] = {name.data(), nullptr};
     std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
     QApplication application(argc, arguments);
     probe.reset();

@@ -2,8 +2,10 @@
 #include "app/StackOverflow.h"
 
 #include "app/CodeAddress.h"
+#include "app/ProgramName.h"
 #include "app/RuntimeErrorBox.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,7 +37,7 @@ struct StackGuard
 StackGuard guard;
 // Roomy enough for a handler we pass a fault on to (a sanitizer's report).
 alignas(16) char signalStack[256 * 1024];
-char programName[] = "numgen";
+constinit auto programName = std::to_array(ProgramName);
 char runtimeErrorArgument[sizeof RuntimeErrorArgument];
 char failureCodeArgument[4];
 char codeAddressArgument[10];
@@ -161,7 +163,7 @@ void OnFault(int signal, siginfo_t *info, void *context)
     FormatFailureCode(StackOverflowFailure, failureCodeArgument);
     FormatCodeAddress(ExecutableOffset(FaultingInstruction(context)), codeAddressArgument);
     CloseDescriptorsAboveStandard();
-    char *arguments[] = {programName, runtimeErrorArgument, failureCodeArgument,
+    char *arguments[] = {programName.data(), runtimeErrorArgument, failureCodeArgument,
                          codeAddressArgument, nullptr};
     execve("/proc/self/exe", arguments, environ);
     _exit(StackOverflowFailure);

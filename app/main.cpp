@@ -5,5 +5,6 @@
 
 int main(int argc, char *argv[])
 {
-    return RunProgram(argc, argv, [](TApplication &application) { application.CreateForm(Form1); });
+    return RunProgram(argc, argv,
+                      [](TApplication &application) { Form1 = &application.CreateForm<TForm1>(); });
 }

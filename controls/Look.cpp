@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -46,12 +47,16 @@ void DrawFrame3D(QPainter &painter, const QRect &r, const QColor &topLeft,
 
 QStyle *ClassicStyle()
 {
-    static QStyle *style = [] {
-        QStyle *created = QStyleFactory::create(QStringLiteral("Windows"));
-        if (created)
-            created->setParent(qApp);
-        return created;
-    }();
+    // Made once per application object, which owns it and deletes it with
+    // itself; the guarded pointers then let the next one make its own.
+    static QPointer<QCoreApplication> madeFor;
+    static QPointer<QStyle> style;
+    if (madeFor != qApp) {
+        madeFor = qApp;
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style)
+            style->setParent(qApp);
+    }
     return style;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "number/Random.h"
 
+#include "number/ClockReading.h"
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -12,8 +15,6 @@ constexpr std::uint32_t Increment = 1;
 // The one state of the program's generator. A constant initial value, so every
 // start of the program draws the same sequence until SeedFromClock is used.
 constinit std::uint32_t GeneratorSeed = 0;
-
-constinit TimeOfDaySource timeOfDaySource = &SystemTimeOfDay;
 
 std::tm LocalTime(std::time_t when)
 {
@@ -44,10 +45,18 @@ std::uint16_t RandomBelow(std::uint16_t range)
 
 void SeedFromClock()
 {
-    const TimeOfDay now = timeOfDaySource();
-    const auto lowHalf = static_cast<std::uint32_t>(now.hours * 256 + now.minutes);
-    const auto highHalf = static_cast<std::uint32_t>(now.seconds * 256 + now.hundredths);
-    GeneratorSeed = (highHalf << 16) | (lowHalf & 0xFFFFu);
+    // The reading enters here, and each field is held to its range: a clock
+    // that is off (a leap second, hundredths rounded up to 100) still gives a
+    // state that some time of day gives, at most 0x3B63173B at 23:59:59.99,
+    // and no field spills into its neighbour. Seeding cannot fail, so an odd
+    // reading is not refused.
+    const TimeOfDay now = ClockReading();
+    const auto field = [](int value, int highest) {
+        return static_cast<std::uint32_t>(std::clamp(value, 0, highest));
+    };
+    const std::uint32_t lowHalf = field(now.hours, 23) * 256 + field(now.minutes, 59);
+    const std::uint32_t highHalf = field(now.seconds, 59) * 256 + field(now.hundredths, 99);
+    GeneratorSeed = highHalf * 65536 + lowHalf;
 }
 
 TimeOfDay SystemTimeOfDay()
@@ -61,11 +70,4 @@ TimeOfDay SystemTimeOfDay()
     // A leap second (tm_sec 60) is folded onto the last second of its minute.
     const int second = fields.tm_sec > 59 ? 59 : fields.tm_sec;
     return {fields.tm_hour, fields.tm_min, second, static_cast<int>(hundredths)};
-}
-
-TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source)
-{
-    const TimeOfDaySource previous = timeOfDaySource;
-    timeOfDaySource = source != nullptr ? source : &SystemTimeOfDay;
-    return previous;
 }

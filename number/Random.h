@@ -12,7 +12,8 @@ std::uint32_t AdvanceSeed();
 // One step, then the new state scaled onto 0 .. range - 1 (0 for ranges 0 and 1).
 std::uint16_t RandomBelow(std::uint16_t range);
 
-// Replaces the state from the local time of day; takes no step.
+// Replaces the state from the local time of day; takes no step. A field of
+// the reading outside its range counts as the nearest end of the range.
 void SeedFromClock();
 
 struct TimeOfDay
@@ -25,8 +26,3 @@ struct TimeOfDay
 
 // The local time of day from the system clock, reduced to hundredths.
 TimeOfDay SystemTimeOfDay();
-
-// Where SeedFromClock reads the time. Tests put a fixed reading here; nullptr
-// restores the system clock. Returns the previous source.
-using TimeOfDaySource = TimeOfDay (*)();
-TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source);

@@ -403,4 +403,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Keys)
-#include "tst_form1_keys.moc"
+#include "tests/Unit1/tst_form1_keys.moc"

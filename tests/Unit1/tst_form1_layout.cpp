@@ -259,4 +259,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Layout)
-#include "tst_form1_layout.moc"
+#include "tests/Unit1/tst_form1_layout.moc"

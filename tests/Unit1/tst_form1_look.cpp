@@ -176,4 +176,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Look)
-#include "tst_form1_look.moc"
+#include "tests/Unit1/tst_form1_look.moc"

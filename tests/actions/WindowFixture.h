@@ -10,26 +10,23 @@
 #include "controls/Guard.h"
 #include "number/Random.h"
 #include "tests/support/BoxWatch.h"
+#include "tests/support/FixedClock.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
-
-inline TimeOfDay Midnight()
-{
-    return {0, 0, 0, 0};
-}
 
 // The generator's start-up state 0, as a reading of 00:00:00.00 gives it.
 inline void ResetGenerator()
 {
-    const TimeOfDaySource previous = SetTimeOfDaySource(&Midnight);
+    const std::optional<TimeOfDay> previous = FixClockReading(TimeOfDay{0, 0, 0, 0});
     SeedFromClock();
-    SetTimeOfDaySource(previous);
+    FixClockReading(previous);
 }
 
 struct WindowFixture
@@ -52,7 +49,7 @@ struct WindowFixture
     {
         form.reset();
         boxes.reset();
-        SetTimeOfDaySource(nullptr);
+        UseSystemClock();
     }
 
     // Closes the window and fails the test if a box came up that the test

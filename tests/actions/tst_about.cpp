@@ -206,4 +206,4 @@ int main(int argc, char *argv[])
     });
 }
 
-#include "tst_about.moc"
+#include "tests/actions/tst_about.moc"

@@ -16,10 +16,7 @@ const QList<int> Sequence1000 = {0, 31, 861, 202, 272, 671};
 // test's executable name (its first character is kept as it is).
 const QString ErrorBoxCaption = QStringLiteral("tst_actions_start");
 
-TimeOfDay QuarterToTwo()
-{
-    return {13, 45, 7, 89};
-}
+constexpr TimeOfDay QuarterToTwo{13, 45, 7, 89};
 
 QString Blanks(int count)
 {
@@ -205,7 +202,7 @@ private slots:
         QVERIFY(TabTo("BitBtn2"));
         const QImage before = form.grab().toImage();
 
-        SetTimeOfDaySource(&QuarterToTwo);
+        FixClockReading(QuarterToTwo);
         if (way == Mouse)
             fixture.Click(*form.BitBtn2);
         else
@@ -350,4 +347,4 @@ int main(int argc, char *argv[])
     });
 }
 
-#include "tst_start.moc"
+#include "tests/actions/tst_start.moc"

@@ -59,11 +59,6 @@ public:
         });
     }
 };
-
-StandInForm *Form = nullptr;
-WildForm *Wild = nullptr;
-FailingForm *Failing = nullptr;
-OverflowingForm *Overflowing = nullptr;
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,13 +66,13 @@ int main(int argc, char *argv[])
     const QByteArray scenario = qgetenv("SHELL_CHILD_SCENARIO");
     return RunProgram(argc, argv, [&scenario](TApplication &application) {
         if (scenario == "failing-form")
-            application.CreateForm(Failing);
+            application.CreateForm<FailingForm>();
         else if (scenario == "stack")
-            application.CreateForm(Overflowing);
+            application.CreateForm<OverflowingForm>();
         else if (scenario == "bad-pointer")
-            application.CreateForm(Wild);
+            application.CreateForm<WildForm>();
         else
-            application.CreateForm(Form);
+            application.CreateForm<StandInForm>();
         if (scenario == "report-focus") {
             QObject::connect(
                 &application, &QApplication::focusChanged, [](QWidget *, QWidget *now) {

@@ -245,4 +245,4 @@ private slots:
 };
 
 QTEST_MAIN(TestControls)
-#include "tst_controls.moc"
+#include "tests/controls/tst_controls.moc"

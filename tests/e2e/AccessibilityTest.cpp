@@ -187,4 +187,4 @@ void AccessibilityTest::aboutLinesAreRead()
 }
 
 QTEST_MAIN(AccessibilityTest)
-#include "AccessibilityTest.moc"
+#include "tests/e2e/AccessibilityTest.moc"

@@ -241,7 +241,7 @@ def case_close(s, exe, out):
         if way == "WM_DELETE_WINDOW":
             main.win.close()
         else:
-            s.key("alt+F4")
+            s.window_manager_key(main.win.xwin, way)
         code = program.wait()
         assert code == 0, f"closed by {way}: exit code {code}\n{program.output()}"
 

@@ -16,7 +16,10 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, XK, Xatom, display, protocol
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OPENBOX_RC = os.path.join(HERE, "openbox-rc.xml")
 
 DEADLINE = float(os.environ.get("NUMGEN_E2E_DEADLINE", "15"))
 
@@ -56,9 +59,34 @@ def finish(faults):
     sys.exit(1 if faults else 0)
 
 
+# What the user's environment may hold that would change the programs on the
+# test display: another display server, Qt's scaling and style settings, an
+# input method, the desktop's own session bus.
+FOREIGN = ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XMODIFIERS",
+           "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+           "GTK_IM_MODULE", "SESSION_MANAGER")
+
+
+def clean_environment(workdir, display_name):
+    """The environment for the programs on the display: a home and XDG
+    directories of their own inside workdir (so that the user's fonts, Qt
+    settings and window manager settings are not read), the standard system
+    directories, and nothing of the desktop the tests were started from."""
+    env = {k: v for k, v in os.environ.items() if k not in FOREIGN and not k.startswith("QT_")}
+    dirs = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
+            "XDG_CACHE_HOME": "cache", "XDG_RUNTIME_DIR": "runtime"}
+    for var, name in dirs.items():
+        env[var] = os.path.join(workdir, name)
+        os.makedirs(env[var], mode=0o700, exist_ok=True)
+    env.update(DISPLAY=display_name, XDG_CONFIG_DIRS="/etc/xdg",
+               XDG_DATA_DIRS="/usr/local/share:/usr/share")
+    return env
+
+
 class Session:
-    """Xvfb + openbox on a free display; a context manager that tears both down.
-    Without window_manager the display has no window manager at all."""
+    """Xvfb, a session bus and openbox on a free display; a context manager
+    that tears them down. Without window_manager the display has no window
+    manager at all."""
 
     def __init__(self, workdir, accessible=False, width=1024, height=768, window_manager=True):
         self.workdir = workdir
@@ -76,15 +104,10 @@ class Session:
     def __enter__(self):
         os.makedirs(self.workdir, exist_ok=True)
         self._start_xvfb()
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        self.env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=runtime,
-                        XDG_CACHE_HOME=os.path.join(self.workdir, "cache"))
-        for var in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                    "DBUS_SESSION_BUS_ADDRESS", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            self.env.pop(var, None)
+        self.env = clean_environment(self.workdir, self.name)
         self.dpy = display.Display(self.name)
         self.root = self.dpy.screen().root
+        self._start_session_bus()
         if self.window_manager:
             self._start_openbox()
         if self.accessible:
@@ -134,22 +157,44 @@ class Session:
             proc.wait()
         raise RuntimeError("no free X display number")
 
-    def _start_openbox(self):
-        self.procs.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=self._log("openbox.log")))
-        wm_check = self.atom("_NET_SUPPORTING_WM_CHECK")
-        wait_for("openbox to manage the display",
-                 lambda: self.root.get_full_property(wm_check, Xatom.WINDOW))
-
-    def _start_accessibility(self):
-        # A session bus of our own, with accessibility switched on the way a
-        # screen reader switches it on, before the program starts.
+    def _start_session_bus(self):
+        # A session bus of the display's own, as every desktop has one. Without
+        # any, libdbus would start one through dbus-launch (where dbus-x11 is
+        # installed) that outlives the program.
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=self.env, stdout=subprocess.PIPE, stderr=self._log("dbus.log"),
                                text=True)
         self.procs.append(bus)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_openbox(self):
+        self.procs.append(subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=self._log("openbox.log")))
+        # openbox claims the display (_NET_SUPPORTING_WM_CHECK) before it has
+        # read its settings and grabbed its key bindings, and it answers a
+        # frame extents request only from its event loop, which it enters
+        # after that. The server carries out one client's requests in order,
+        # so once the answer is on our window the key grabs are in place.
+        # Requests that come while it starts up are dropped: ask again.
+        probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        request, extents = self.atom("_NET_REQUEST_FRAME_EXTENTS"), self.atom("_NET_FRAME_EXTENTS")
+
+        def answered():
+            self.root.send_event(
+                protocol.event.ClientMessage(window=probe, client_type=request, data=(32, [0] * 5)),
+                event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            return probe.get_full_property(extents, Xatom.CARDINAL)
+        wait_for("openbox to be ready for input", answered)
+        probe.destroy()
+        self.dpy.sync()
+
+    def _start_accessibility(self):
+        # Accessibility switched on the way a screen reader switches it on,
+        # before the program starts.
         self.a11y = Accessibility(self.env["DBUS_SESSION_BUS_ADDRESS"])
 
     # --- X properties -----------------------------------------------------
@@ -187,6 +232,46 @@ class Session:
 
     def key(self, *keys):
         self.run("xdotool", "key", "--delay", "20", *keys)
+
+    def window_manager_key(self, window, chord, presses=5):
+        """Presses a chord that the window manager binds (alt+F4) while window
+        has the focus, until the manager takes it: a press that the window
+        itself receives is pressed again, up to presses times. Returns the
+        number of presses and says it on standard output."""
+        keycode = self.dpy.keysym_to_keycode(XK.string_to_keysym(chord.split("+")[-1]))
+        mask = X.KeyPressMask | X.FocusChangeMask | X.StructureNotifyMask
+        window.change_attributes(event_mask=mask)
+        self.dpy.sync()
+        while self.dpy.pending_events():
+            self.dpy.next_event()
+        for press in range(1, presses + 1):
+            self.key(chord)
+            outcome = self._chord_outcome(window, keycode)
+            print(f"{chord}, press {press}: {outcome}")
+            if outcome != "received by the window":
+                return press
+        raise AssertionError(f"the window manager did not take {chord} in {presses} presses")
+
+    def _chord_outcome(self, window, keycode):
+        """Waits until the X server shows where the chord went: to the window
+        manager's grab (the window loses the focus to it, or closes), or to
+        the window itself (a key press of the chord's key)."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            if not self.dpy.pending_events():
+                select.select([self.dpy], [], [], max(0.0, end - time.monotonic()))
+                if not self.dpy.pending_events():
+                    continue
+            event = self.dpy.next_event()
+            if getattr(event, "window", None) != window:
+                continue
+            if event.type == X.FocusOut and event.mode == X.NotifyGrab:
+                return "taken by the window manager"
+            if event.type in (X.UnmapNotify, X.DestroyNotify):
+                return "the window closed"
+            if event.type == X.KeyPress and event.detail == keycode:
+                return "received by the window"
+        raise Timeout(f"timed out after {DEADLINE:g} s waiting for the chord to arrive anywhere")
 
     def type(self, text):
         self.run("xdotool", "type", "--delay", "20", text)

@@ -3,6 +3,7 @@
 // draw even from an empty range, the state taken from the time of day when
 // reseeded, and the system clock read as local time.
 #include "number/Random.h"
+#include "tests/support/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,17 @@
 
 namespace {
 
-TimeOfDay fixedReading{};
-
-TimeOfDay FixedReading()
-{
-    return fixedReading;
-}
-
 // Puts the generator in a known state through the clock, the only way in,
 // and gives the system clock back afterwards.
 class GeneratorTest : public ::testing::Test
 {
 protected:
     void SetUp() override { SeedAt({0, 0, 0, 0}); }
-    void TearDown() override { SetTimeOfDaySource(nullptr); }
+    void TearDown() override { UseSystemClock(); }
 
     static void SeedAt(TimeOfDay reading)
     {
-        fixedReading = reading;
-        SetTimeOfDaySource(&FixedReading);
+        FixClockReading(reading);
         SeedFromClock();
     }
 
@@ -132,15 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Hours and minutes in the low half, seconds and hundredths in the high one.
         ClockCase{"Afternoon", {13, 45, 7, 89}, 0x07590D2D, {878, 127, 234, 711, 96}},
         ClockCase{"MidnightIsTheStartupState", {0, 0, 0, 0}, 0, {0, 31, 861, 202, 272}},
-        ClockCase{"LastHundredthOfTheDay", {23, 59, 59, 99}, 0x3B63173B, {}}),
+        ClockCase{"LastHundredthOfTheDay", {23, 59, 59, 99}, 0x3B63173B, {}},
+        // A field outside its range counts as the nearest end of it, so no
+        // reading makes a state that no time of day makes.
+        ClockCase{"FieldsPastTheirEnds", {24, 0x1234, 60, 0x5678}, 0x3B63173B, {}},
+        ClockCase{"LeapSecond", {13, 45, 60, 0}, 0x3B000D2D, {}},
+        ClockCase{"HundredHundredths", {0, 0, 7, 100}, 0x07630000, {}},
+        ClockCase{"NegativeFields", {-1, -60, -1, -100}, 0, {0, 31, 861}}),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(TimeOfDaySeam, ReturnsThePreviousSourceAndNullRestoresTheSystemClock)
-{
-    EXPECT_EQ(SetTimeOfDaySource(&FixedReading), &SystemTimeOfDay);
-    EXPECT_EQ(SetTimeOfDaySource(nullptr), &FixedReading);
-    EXPECT_EQ(SetTimeOfDaySource(nullptr), &SystemTimeOfDay);
-}
 
 TEST(SystemClock, FieldsLieInTheirRanges)
 {
@@ -191,9 +183,9 @@ std::uint32_t StateOf(TimeOfDay t)
                                       (t.hours * 256 + t.minutes));
 }
 
-TEST_F(GeneratorTest, SeedsFromTheSystemClockOnceTheSeamIsCleared)
+TEST_F(GeneratorTest, SeedsFromTheSystemClockWhenNoReadingIsFixed)
 {
-    SetTimeOfDaySource(nullptr);
+    UseSystemClock();
     // Retry until the clock holds still across the seeding, so the reading
     // before and after name the same hundredth.
     for (int attempt = 0; attempt < 1000; ++attempt) {

@@ -143,4 +143,4 @@ void TestResources::glyphStripIsOliveWithTheTwoMarks()
 }
 
 QTEST_MAIN(TestResources)
-#include "tst_resources.moc"
+#include "tests/resources/tst_resources.moc"

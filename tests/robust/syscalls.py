@@ -50,12 +50,20 @@ def allowed_write(path, dirs):
     return None
 
 
-def allowed_unix_peer(address, display_number, dirs):
+def socket_of(bus_address):
+    """The socket address of a D-Bus unix: address, as strace shows it
+    (an abstract one with a leading @)."""
+    fields = dict(part.split("=", 1) for part in bus_address.partition(":")[2].split(",") if "=" in part)
+    return fields.get("path") or "@" + fields.get("abstract", "")
+
+
+def allowed_unix_peer(address, display_number, session_bus):
     if re.fullmatch(r"@?/tmp/\.X11-unix/X" + display_number, address):
         return "the X server"
-    if address in ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket") \
-            or address == os.path.join(dirs["XDG_RUNTIME_DIR"], "bus"):
-        return "D-Bus, probed by Qt's libdbus"
+    if address in ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket"):
+        return "the system bus, probed by Qt's libdbus"
+    if address == session_bus:
+        return "the session bus"
     return None
 
 
@@ -64,7 +72,7 @@ def first_path(arguments):
     return match.group(1) if match else None
 
 
-def check_trace(log_path, display_number, dirs):
+def check_trace(log_path, program, display_number, dirs, session_bus):
     notes, faults = set(), []
     with open(log_path, errors="replace") as log:
         for line in log:
@@ -100,17 +108,16 @@ def check_trace(log_path, display_number, dirs):
                     continue
                 peer = re.search(r'sun_path=(@?)"([^"]*)"', arguments)
                 address = (peer.group(1) + peer.group(2)) if peer else ""
-                reason = allowed_unix_peer(address, display_number, dirs)
+                reason = allowed_unix_peer(address, display_number, session_bus)
                 if reason and call == "connect":
                     notes.add(f"connect {address} ({reason}; "
                               f"{'done' if succeeded else 'failed: ' + rest.strip()})")
                 elif not reason:
                     faults.append(f"local socket to something else: {line.strip()}")
-            elif call == "execve" and match.group(1) != "":
+            elif call == "execve":
                 path = first_path(arguments)
-                if path and os.path.basename(path) == "dbus-launch":
-                    notes.add(f"execve {path} (libdbus autolaunching a session bus; "
-                              f"{'done' if succeeded else 'failed: ' + rest.strip()})")
+                if path != program:
+                    faults.append(f"another program started: {line.strip()}")
     return sorted(notes), faults
 
 
@@ -221,7 +228,9 @@ def main():
     log_path = os.path.join(work, "strace.log")
 
     with Session(os.path.join(work, "x"), window_manager=False) as s:
-        env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name, **dirs}
+        # The desktop's session bus is there, as it is on every desktop.
+        env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name,
+               "DBUS_SESSION_BUS_ADDRESS": s.env["DBUS_SESSION_BUS_ADDRESS"], **dirs}
         for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if passed in os.environ:
                 env[passed] = os.environ[passed]
@@ -245,8 +254,9 @@ def main():
                 tracer.kill()
                 tracer.wait()
         display_number = s.name[1:]
+        session_bus = socket_of(s.env["DBUS_SESSION_BUS_ADDRESS"])
 
-    notes, faults = check_trace(log_path, display_number, dirs)
+    notes, faults = check_trace(log_path, program, display_number, dirs, session_bus)
     faults += [f"file left behind: {path}" for path in leftover_files(dirs)]
     print("What the libraries beneath the program touched:")
     for note in notes:

@@ -6,6 +6,7 @@
 #include "Unit1/Unit1.h"
 #include "number/Exception.h"
 #include "number/Random.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/ResidentMemory.h"
 
 #include "controls/Guard.h"
@@ -23,10 +24,7 @@ namespace {
 
 constexpr int NoBound = -1; // the case expects the conversion error
 
-TimeOfDay FixedClock()
-{
-    return {13, 45, 7, 89};
-}
+constexpr TimeOfDay QuarterToTwo{13, 45, 7, 89};
 
 std::string Message(const std::string &text)
 {
@@ -67,7 +65,7 @@ private slots:
                 error = e.Message();
             }
         });
-        SetTimeOfDaySource(&FixedClock);
+        FixClockReading(QuarterToTwo);
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         form->Show();
@@ -80,7 +78,7 @@ private slots:
     {
         form.reset();
         SetHandlerGuard({});
-        SetTimeOfDaySource(nullptr);
+        UseSystemClock();
     }
 
     void pastedText_data()
@@ -188,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(TestBadInput)
-#include "tst_bad_input.moc"
+#include "tests/robust/tst_bad_input.moc"
