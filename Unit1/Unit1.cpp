@@ -166,7 +166,7 @@ constexpr ControlRow ControlTable[] = {
 // becomes the default before the form itself is made.
 QWidget *WithControlFace(QWidget *owner)
 {
-    Look::UseFaceByDefault(FontFace, static_cast<int>(Font::A));
+    Look::UseFaceByDefault(FontFace, static_cast<int>(Font::TenPoint));
     return owner;
 }
 
