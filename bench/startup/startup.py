@@ -250,7 +250,7 @@ def main():
     try:
         for _ in range(WARM_UP_RUNS):
             for name, run in rows:
-                if run() is None:
+                if name not in dict(skipped) and run() is None:
                     skipped.append((name, f"showed no window within {RUN_DEADLINE_S} s"))
         rows = [(name, run) for name, run in rows if name not in dict(skipped)]
         for i in range(args.runs):
