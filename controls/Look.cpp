@@ -37,12 +37,12 @@ QPalette ClassicPalette()
 void DrawFrame3D(QPainter &painter, const QRect &r, const QColor &topLeft,
                  const QColor &bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    // One-pixel lines along the edges are filled as rectangles, which needs no
+    // stroking; the second pair covers the corners it shares with the first.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 QStyle *ClassicStyle()
