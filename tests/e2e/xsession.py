@@ -27,6 +27,7 @@ import sys
 import time
 
 from Xlib import X, XK, Xatom, display, protocol
+from Xlib.ext import xtest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_RC = os.path.join(HERE, "openbox-rc.xml")
@@ -202,6 +203,17 @@ class Session:
         # read its settings and grabbed its key bindings; it answers in its
         # event loop, which it enters after that.
         self.sync_window_manager("openbox to be ready for input")
+        # The first key sent through XTEST switches the core keyboard to the
+        # XTEST device, and the server tells every client that the keyboard
+        # mapping changed. openbox then lets go of its key grabs and takes
+        # them again: a chord that is the session's first keys (Alt+F4) could
+        # come in between and reach the window. So the session makes that
+        # switch itself, with a Shift press, and waits for openbox to be done.
+        shift = self.dpy.keysym_to_keycode(XK.XK_Shift_L)
+        xtest.fake_input(self.dpy, X.KeyPress, shift)
+        xtest.fake_input(self.dpy, X.KeyRelease, shift)
+        self.dpy.sync()
+        self.sync_window_manager("openbox to take its keys again on the test keyboard")
 
     def sync_window_manager(self, what="the window manager to catch up"):
         """Waits until the window manager has handled every event that has
@@ -268,9 +280,10 @@ class Session:
 
     def window_manager_key(self, window, chord, presses=5):
         """Presses a chord that the window manager binds (alt+F4) while window
-        has the focus, until the manager takes it: a press that the window
-        itself receives is pressed again, up to presses times. Returns the
-        number of presses and says it on standard output."""
+        has the focus, until the manager takes it. The session starts so that
+        openbox holds its key grabs; should a press still reach the window
+        itself, it is pressed again, up to presses times. Says where each
+        press went on standard output; returns the number of presses."""
         keycode = self.dpy.keysym_to_keycode(XK.string_to_keysym(chord.split("+")[-1]))
         mask = X.KeyPressMask | X.FocusChangeMask | X.StructureNotifyMask
         window.change_attributes(event_mask=mask)
