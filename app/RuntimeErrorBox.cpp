@@ -2,6 +2,7 @@
 #include "app/RuntimeErrorBox.h"
 
 #include "app/CodeAddress.h"
+#include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/WindowSystemProbe.h"
 #include "controls/Cp1251.h"
@@ -60,19 +61,9 @@ Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
     return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
 }
 
-int RunRuntimeErrorMode(char *argv[])
+namespace {
+int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
 {
-    const int failureCode = std::atoi(argv[2]);
-#if defined(__linux__)
-    // The fault handler ran with the fault signal blocked, and an exec keeps
-    // the signal mask.
-    sigset_t faultSignals;
-    sigemptyset(&faultSignals);
-    sigaddset(&faultSignals, SIGSEGV);
-    sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
-#endif
-    const std::uintptr_t offset =
-        std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
     static int argc = 1;
     static auto name = std::to_array(ProgramName);
     static char *arguments[] = {name.data(), nullptr};
@@ -88,4 +79,30 @@ int RunRuntimeErrorMode(char *argv[])
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     return failureCode;
+}
+} // namespace
+
+int RunRuntimeErrorMode(char *argv[])
+{
+    const int failureCode = std::atoi(argv[2]);
+#if defined(__linux__)
+    // The fault handler ran with the fault signal blocked, and an exec keeps
+    // the signal mask.
+    sigset_t faultSignals;
+    sigemptyset(&faultSignals);
+    sigaddset(&faultSignals, SIGSEGV);
+    sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
+#endif
+    const std::uintptr_t offset =
+        std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
+    // This image inherits the stack limit under which the stack ran out, so
+    // the box gets a stack of its own.
+    return RunOnOwnStack(BoxStackSize, [failureCode, offset] {
+        try {
+            return ShowRuntimeErrorBox(failureCode, offset);
+        } catch (...) {
+            // Not even the box could be made; the exit code still tells.
+            return failureCode;
+        }
+    });
 }
