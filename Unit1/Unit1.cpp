@@ -31,6 +31,8 @@ constexpr std::string_view VersionLine = "Версия 1.0";
 constexpr std::string_view DeveloperLead = "Разработчик: ";
 constexpr std::string_view NicknameLine = "АКА Rovizuv";
 constexpr std::string_view EmailLead = "E-mail: ";
+// What a screen reader says for "<<", whose caption is only punctuation.
+constexpr std::string_view CloseAboutName = "Закрыть сведения о программе";
 
 constexpr int FormLeft = 200;
 constexpr int FormTop = 103;
@@ -124,6 +126,16 @@ void Setup(TCheckBox &checkBox, const ControlRow &row)
     checkBox.SetCaption(Ansi(row.text));
 }
 
+// A label's caption as the name of the control it stands before: without
+// the colon that ends it on the screen.
+Text NameOfLabel(const TLabel &label)
+{
+    Text name = label.Caption();
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    return name;
+}
+
 // Creates the control that the member points at, of the member's kind.
 template <auto Member> TControl *Create(TForm1 &form, const ControlRow &row)
 {
@@ -182,6 +194,10 @@ TForm1::TForm1(QWidget *owner) : TForm(owner)
         if (row.onClick)
             control->OnClick = [this, handler = row.onClick] { (this->*handler)(); };
     }
+    // A screen reader names each edit box after the label before it.
+    Edit1->SetAccessibleName(NameOfLabel(*Label1));
+    Edit2->SetAccessibleName(NameOfLabel(*Label2));
+    Button2->SetAccessibleName(Ansi(CloseAboutName));
     Loaded();
 }
 

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/DesktopIdentity.h"
 #include "app/ErrorBox.h"
 #include "app/ProgramName.h"
 #include "app/TaskName.h"
@@ -53,6 +54,7 @@ TApplication::TApplication()
 {
     Application = this;
     setApplicationName(ToQString(ApplicationTitle()));
+    TieToDesktopEntry(*this);
     setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.

@@ -6,6 +6,7 @@
 #include "app/FatalErrorBox.h"
 #include "app/RuntimeErrorBox.h"
 #include "app/StackOverflow.h"
+#include "app/WindowSystem.h"
 #include "app/WindowSystemProbe.h"
 
 #include <QtGlobal>
@@ -32,6 +33,10 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
     if (IsRuntimeErrorMode(argc, argv))
         return RunRuntimeErrorMode(argv);
 
+    if (!ChooseWindowSystem()) {
+        ReportWindowSystemFailure();
+        return ExitNoWindowSystem;
+    }
     NoteExecutableMapping();
     InstallStackOverflowHandler();
 

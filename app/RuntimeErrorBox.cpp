@@ -2,6 +2,7 @@
 #include "app/RuntimeErrorBox.h"
 
 #include "app/CodeAddress.h"
+#include "app/DesktopIdentity.h"
 #include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/WindowSystemProbe.h"
@@ -70,6 +71,7 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
     std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
     QApplication application(argc, arguments);
     probe.reset();
+    TieToDesktopEntry(application);
     const Text text = RuntimeErrorText(failureCode, offset);
     // The box has no caption of the program's own; "Error" is what the system
     // puts on a box without one.

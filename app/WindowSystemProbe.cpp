@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowSystemProbe.h"
 
+#include "app/WindowSystem.h"
+
 #include <cstdlib>
 
 namespace {
@@ -32,9 +34,12 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
                                const QString &text)
 {
     // Qt's only fatal error while it starts is a window system it cannot
-    // reach (no display, no usable platform plugin).
-    if (type == QtFatalMsg)
+    // reach (no display, no usable platform plugin). Qt's own report of it
+    // is several lines about reinstalling; one line says what was missing.
+    if (type == QtFatalMsg) {
+        ReportWindowSystemFailure();
         std::_Exit(failureExitCode);
+    }
     if (activeProbe)
         activeProbe->held_.push_back({type, context.category ? context.category : "", text});
 }

@@ -9,8 +9,9 @@
 
 // Guards the creation of the application object. When Qt cannot reach the
 // window system it reports a fatal error and would abort; the probe ends the
-// process at once with the given exit code instead, and nothing is shown. What
-// Qt reports on a start that works is passed on unchanged when the probe ends.
+// process at once with the given exit code instead, after one line on
+// standard error that names the cause, and nothing is shown. What Qt reports
+// on a start that works is passed on unchanged when the probe ends.
 class WindowSystemProbe
 {
 public:

@@ -82,6 +82,11 @@ void TControl::SetFont(std::string_view name, int height)
     FontChanged();
 }
 
+void TControl::SetAccessibleName(std::string_view name)
+{
+    widget_.setAccessibleName(ToQString(name));
+}
+
 QString TControl::CaptionText(std::string_view caption)
 {
     return ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));

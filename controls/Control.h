@@ -52,6 +52,10 @@ public:
     int FontHeight() const { return fontHeight_; }
     const std::string &FontName() const { return fontName_; }
 
+    // What a screen reader calls the control (code page 1251), where its own
+    // text does not say it; nothing drawn changes.
+    void SetAccessibleName(std::string_view name);
+
     // Controls that can take the keyboard focus sit in the form's tab order.
     bool CanFocus() const { return canFocus_; }
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }

@@ -8,6 +8,8 @@
 #include "controls/Picture.h"
 #include "controls/Scaling.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,10 +21,23 @@
 
 #include <algorithm>
 
+namespace {
+// Qt presents a plain top-level widget to a screen reader as a filler, the
+// role of an area inside a window; a form is a window of its own.
+QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+{
+    if (auto *form = dynamic_cast<TForm *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
 TForm::TForm(QWidget *owner)
     : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)),
       client_(new TClientArea(*this))
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     if (QStyle *style = Look::ClassicStyle()) {
         setStyle(style);
         scrollArea_->setStyle(style);

@@ -18,6 +18,15 @@ The written files are committed: the build embeds them and never runs this.
   glyph.bmp     36 x 18, 24-bit BMP: the two glyphs of the bitmap buttons,
                 enabled and disabled, on olive, which the buttons treat as
                 transparent.
+
+The die again, for the desktop's icon theme (installed, not embedded), in
+icons/:
+  die.svg       the die as a vector drawing: the same faces, edges, pips and
+                pixel-font characters as the icon, in the icon's 32-unit grid.
+  die-N.png     N x N RGBA PNGs. 64, 128 and 256 are the 32 x 32 icon enlarged
+                2, 4 and 8 times, pixel for pixel; 16, 22, 24 and 48, which are
+                no whole multiple of 32, are the vector drawing rendered with
+                8 x 8 samples a pixel.
 """
 
 import math
@@ -288,6 +297,146 @@ def draw_icon():
     return icon
 
 
+# --- the die as a vector drawing --------------------------------------------
+
+# Pip radii in face coordinates: the top face's pips come out about 5 x 3
+# units like the stamped ones, the side faces' about 3 x 3.
+PIP_RADIUS = {1: 0.16, 2: 0.13, 3: 0.13}
+VECTOR_SIZES = (16, 22, 24, 48)
+ENLARGED_SIZES = (64, 128, 256)
+SAMPLES = 8
+
+
+def die_vector():
+    """The icon's design as shapes in its 32-unit grid, painted in order:
+    ("polygon", points, colour), ("stroke", p0, p1, colour) one unit wide with
+    round ends, ("pip", centre, e1, e2, radius, colour) a circle of the face
+    spanned by e1 and e2, ("square", x, y, colour) one unit."""
+    shapes = []
+    faces = die_faces()
+    centre = lambda p: (p[0] + 0.5, p[1] + 0.5)
+    for o, e1, e2, colour, _ in reversed(faces):
+        corners = [centre(p) for p in (o, add(o, e1), add(o, e1, e2), add(o, e2))]
+        shapes.append(("polygon", corners, colour))
+    for o, e1, e2, _, _ in faces:
+        corners = [centre(p) for p in (o, add(o, e1), add(o, e1, e2), add(o, e2))]
+        for i in range(4):
+            shapes.append(("stroke", corners[i], corners[(i + 1) % 4], BLACK))
+    for o, e1, e2, _, pips in faces:
+        for pu, pv in PIPS[pips]:
+            c = (o[0] + 0.5 + pu * e1[0] + pv * e2[0], o[1] + 0.5 + pu * e1[1] + pv * e2[1])
+            shapes.append(("pip", c, e1, e2, PIP_RADIUS[pips], BLACK))
+    x = (ICON_SIZE - text_width("#Ran", ICON_FONT)) // 2
+    for ch in "#Ran":
+        rows = ICON_FONT[ch]
+        for dy, row in enumerate(rows):
+            for dx, c in enumerate(row):
+                if c == "#":
+                    shapes.append(("square", x + dx, dy, LIME))
+        x += len(rows[0]) + 1
+    return shapes
+
+
+def covers(shape, x, y):
+    """Whether the point (x, y) of the 32-unit grid lies on the shape."""
+    kind = shape[0]
+    if kind == "square":
+        return shape[1] <= x < shape[1] + 1 and shape[2] <= y < shape[2] + 1
+    if kind == "polygon":
+        return inside(shape[1], x, y)
+    if kind == "stroke":
+        (x0, y0), (x1, y1) = shape[1], shape[2]
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        return (x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2 <= 0.25
+    # A pip: the point in face coordinates, against the circle.
+    (cx, cy), (ax, ay), (bx, by), r = shape[1], shape[2], shape[3], shape[4]
+    det = ax * by - ay * bx
+    u = ((x - cx) * by - (y - cy) * bx) / det
+    v = ((y - cy) * ax - (x - cx) * ay) / det
+    return u * u + v * v <= r * r
+
+
+def render_vector(shapes, size):
+    """Renders the shapes at size x size pixels, as rows of RGBA tuples."""
+    scale = ICON_SIZE / size
+    pixels = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            total = [0, 0, 0, 0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = (px + (sx + 0.5) / SAMPLES) * scale
+                    y = (py + (sy + 0.5) / SAMPLES) * scale
+                    colour = None
+                    for shape in reversed(shapes):
+                        if covers(shape, x, y):
+                            colour = shape[-1]
+                            break
+                    if colour is not None:
+                        r, g, b = VGA[colour]
+                        total[0] += r
+                        total[1] += g
+                        total[2] += b
+                        total[3] += 1
+            n = total[3]
+            if n == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                # Colour averaged over the covered samples, alpha by coverage.
+                row.append((round(total[0] / n), round(total[1] / n), round(total[2] / n),
+                            round(255 * n / SAMPLES ** 2)))
+        pixels.append(row)
+    return pixels
+
+
+def enlarge(icon, factor):
+    """The 4-bit icon as RGBA rows, each pixel repeated factor times each way."""
+    rows = []
+    for y in range(icon.height * factor):
+        row = []
+        for x in range(icon.width * factor):
+            v = icon.get(x // factor, y // factor)
+            row.append((0, 0, 0, 0) if v == TRANSPARENT else VGA[v] + (255,))
+        rows.append(row)
+    return rows
+
+
+def svg(shapes):
+    """The shapes as an SVG drawing of the same 32-unit grid."""
+    def hexcolour(index):
+        return "#%02x%02x%02x" % VGA[index]
+
+    def num(value):
+        return ("%.3f" % value).rstrip("0").rstrip(".")
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+             '  <title>numgen: a red die with the green characters #Ran</title>']
+    squares = []
+    for shape in shapes:
+        kind, colour = shape[0], shape[-1]
+        if kind == "polygon":
+            points = " ".join(f"{num(x)},{num(y)}" for x, y in shape[1])
+            lines.append(f'  <polygon points="{points}" fill="{hexcolour(colour)}"/>')
+        elif kind == "stroke":
+            (x0, y0), (x1, y1) = shape[1], shape[2]
+            lines.append(f'  <line x1="{num(x0)}" y1="{num(y0)}" x2="{num(x1)}" y2="{num(y1)}" '
+                         f'stroke="{hexcolour(colour)}" stroke-width="1" stroke-linecap="round"/>')
+        elif kind == "pip":
+            (cx, cy), (ax, ay), (bx, by), r = shape[1], shape[2], shape[3], shape[4]
+            lines.append(f'  <circle r="{num(r)}" fill="{hexcolour(colour)}" transform="matrix('
+                         f'{ax} {ay} {bx} {by} {num(cx)} {num(cy)})"/>')
+        else:
+            squares.append((shape[1], shape[2], colour))
+    if squares:
+        path = "".join(f"M{x} {y}h1v1h-1z" for x, y, _ in squares)
+        lines.append(f'  <path d="{path}" fill="{hexcolour(squares[0][2])}"/>')
+    lines.append("</svg>")
+    return ("\n".join(lines) + "\n").encode()
+
+
 # --- the logo ---------------------------------------------------------------
 
 LOGO_SIZE = 64
@@ -495,15 +644,31 @@ def png4(canvas):
             png_chunk(b"IEND", b""))
 
 
+def png_rgba(rows):
+    """An 8-bit RGBA PNG of rows of (r, g, b, a) tuples."""
+    height, width = len(rows), len(rows[0])
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) +
+            png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     icon = draw_icon()
+    shapes = die_vector()
     outputs = {
         "mainicon.png": png4(icon),
         "mainicon.ico": ico4(icon),
         "logo.bmp": bmp4(draw_logo()),
         "glyph.bmp": bmp24(draw_glyphs()),
+        "icons/die.svg": svg(shapes),
     }
+    for size in VECTOR_SIZES:
+        outputs[f"icons/die-{size}.png"] = png_rgba(render_vector(shapes, size))
+    for size in ENLARGED_SIZES:
+        outputs[f"icons/die-{size}.png"] = png_rgba(enlarge(icon, size // ICON_SIZE))
+    os.makedirs(os.path.join(here, "icons"), exist_ok=True)
     for name, data in outputs.items():
         with open(os.path.join(here, name), "wb") as f:
             f.write(data)

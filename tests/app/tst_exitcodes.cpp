@@ -5,10 +5,19 @@
 #include "tests/app/XServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using namespace std::chrono_literals;
 
@@ -17,6 +26,12 @@ constexpr auto WindowDeadline = 20s;
 constexpr int ExitDeadlineMs = 20000;
 
 const QString StandInCaption = QStringLiteral("Stand-in form");
+
+// WM_CLASS: the title as the instance, the application id as the class.
+QByteArray WindowClass(const QByteArray &title)
+{
+    return title + '\0' + NUMGEN_APP_ID + '\0';
+}
 
 class ShellOnX : public ::testing::Test
 {
@@ -86,7 +101,7 @@ TEST_F(ShellOnX, CloseRequestEndsWithZeroAndTheCommandLineChangesNothing)
     EXPECT_EQ(geometry.height, 120);
 
     // The task name is the title, not the caption.
-    EXPECT_EQ(server.Property(*window, "WM_CLASS"), QByteArray("shell_child\0shell_child\0", 24));
+    EXPECT_EQ(server.Property(*window, "WM_CLASS"), WindowClass("shell_child"));
     EXPECT_TRUE(
         WaitUntil([&] { return server.Property(*window, "WM_ICON_NAME") == "shell_child"; }, 5s));
     EXPECT_EQ(server.PropertyType(*window, "WM_ICON_NAME"), "STRING");
@@ -103,7 +118,7 @@ TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads
     const auto window = server.WaitForWindow(child.processId(), StandInCaption, WindowDeadline);
     ASSERT_TRUE(window);
     const QByteArray title = QString::fromUtf8("Генератор").toUtf8();
-    EXPECT_EQ(server.Property(*window, "WM_CLASS"), title + '\0' + title + '\0');
+    EXPECT_EQ(server.Property(*window, "WM_CLASS"), WindowClass(title));
     EXPECT_EQ(server.Property(*window, "_NET_WM_ICON_NAME"), title);
     EXPECT_TRUE(WaitUntil(
         [&] { return server.PropertyType(*window, "WM_ICON_NAME") == "COMPOUND_TEXT"; }, 5s));
@@ -198,7 +213,7 @@ TEST_F(ShellOnX, TheProgramEndsWithZeroOnACloseRequest)
     const QString caption = QString::fromUtf8("Генератор случайных чисел ...");
     const auto window = server.WaitForWindow(child.processId(), caption, WindowDeadline);
     ASSERT_TRUE(window);
-    EXPECT_EQ(server.Property(*window, "WM_CLASS"), QByteArray("numgen\0numgen\0", 14));
+    EXPECT_EQ(server.Property(*window, "WM_CLASS"), WindowClass("numgen"));
     EXPECT_TRUE(
         WaitUntil([&] { return server.Property(*window, "WM_ICON_NAME") == "numgen"; }, 5s));
     EXPECT_EQ(server.Property(*window, "_NET_WM_ICON_NAME"), "numgen");
@@ -207,21 +222,98 @@ TEST_F(ShellOnX, TheProgramEndsWithZeroOnACloseRequest)
 }
 #endif
 
-TEST(ShellWithoutDisplay, EndsWith255AndShowsNothing)
+// Where no window system can be reached: exit code 255, no window, and one
+// line on standard error that names what was missing.
+class ShellWithoutWindowSystem : public ::testing::Test
 {
-    const int number = XServer::FreeDisplayNumber();
-    ASSERT_GT(number, 0);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QStringLiteral(":%1").arg(number));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    child.setProcessEnvironment(environment);
-    child.start(SHELL_CHILD, {});
-    ASSERT_TRUE(child.waitForFinished(ExitDeadlineMs));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 255);
-    EXPECT_EQ(child.readAllStandardError(), QByteArray());
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid());
+        environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
+
+    // Runs the program to its end; returns its standard error.
+    QByteArray Run(const QString &program)
+    {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(program, {});
+        if (!child.waitForFinished(ExitDeadlineMs)) {
+            child.kill();
+            child.waitForFinished();
+            ADD_FAILURE() << "the program did not end";
+        }
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 255);
+        return child.readAllStandardError();
+    }
+
+    QTemporaryDir runtime;
+    QProcessEnvironment environment;
+};
+
+TEST_F(ShellWithoutWindowSystem, NeitherDisplayNorWaylandDisplay)
+{
+    EXPECT_EQ(Run(SHELL_CHILD),
+              "shell_child: cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
 }
+
+TEST_F(ShellWithoutWindowSystem, AnXDisplayThatNobodyServes)
+{
+    const QString display = QStringLiteral(":%1").arg(XServer::FreeDisplayNumber());
+    environment.insert("DISPLAY", display);
+    EXPECT_EQ(Run(SHELL_CHILD), "shell_child: cannot open a window: cannot open X display \"" +
+                                    display.toUtf8() + "\"\n");
+    // Qt's own platform variable is obeyed, and explained the same way.
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    EXPECT_EQ(Run(SHELL_CHILD), "shell_child: cannot open a window: cannot open X display \"" +
+                                    display.toUtf8() + "\"\n");
+}
+
+TEST_F(ShellWithoutWindowSystem, NeitherTheXNorTheWaylandDisplayAnswers)
+{
+    const QString display = QStringLiteral(":%1").arg(XServer::FreeDisplayNumber());
+    environment.insert("DISPLAY", display);
+    environment.insert("WAYLAND_DISPLAY", "wayland-nobody");
+    EXPECT_EQ(Run(SHELL_CHILD), "shell_child: cannot open a window: cannot open X display \"" +
+                                    display.toUtf8() +
+                                    "\"; cannot connect to Wayland display \"wayland-nobody\"\n");
+}
+
+#ifdef NUMGEN_PROGRAM
+// A Wayland display answers, but Qt finds no Wayland plugin: the program is
+// copied beside a qt.conf whose plugin folder is empty.
+TEST_F(ShellWithoutWindowSystem, AWaylandDisplayWithoutQtsWaylandPlugin)
+{
+    const QString program = runtime.filePath("numgen");
+    ASSERT_TRUE(QFile::copy(NUMGEN_PROGRAM, program));
+    ASSERT_TRUE(QDir(runtime.path()).mkdir("plugins"));
+    QFile configuration(runtime.filePath("qt.conf"));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write("[Paths]\nPlugins=" + runtime.filePath("plugins").toUtf8() + "\n");
+    configuration.close();
+
+    // A socket that accepts connections stands for the compositor.
+    const QByteArray socketPath = runtime.filePath("wayland-test").toUtf8();
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+
+    environment.insert("WAYLAND_DISPLAY", "wayland-test");
+    EXPECT_EQ(Run(program), "numgen: cannot open a window: Qt's Wayland platform plugin is "
+                            "missing or unusable (Debian package qt6-wayland)\n");
+    close(listener);
+}
+#endif
 
 } // namespace
 

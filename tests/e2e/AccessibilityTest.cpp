@@ -93,18 +93,20 @@ void AccessibilityTest::rolesAndNames_data()
         << QByteArray("BitBtn2") << int(QAccessible::PushButton) << QStringLiteral("Инициализация");
     QTest::newRow("About") << QByteArray("Button1") << int(QAccessible::PushButton)
                            << QStringLiteral("About");
+    // "<<" is read for what it does, not as two punctuation marks.
     QTest::newRow("<<") << QByteArray("Button2") << int(QAccessible::PushButton)
-                        << QStringLiteral("<<");
+                        << QStringLiteral("Закрыть сведения о программе");
     QTest::newRow("bound switch") << QByteArray("CheckBox1") << int(QAccessible::CheckBox)
                                   << QStringLiteral("Изменить границу");
     QTest::newRow("result label") << QByteArray("Label1") << int(QAccessible::StaticText)
                                   << QStringLiteral("Результат:");
     QTest::newRow("bound label") << QByteArray("Label2") << int(QAccessible::StaticText)
                                  << QStringLiteral("Границы числа:");
+    // The edit boxes are named after their labels, without the colon.
     QTest::newRow("result box") << QByteArray("Edit1") << int(QAccessible::EditableText)
-                                << QString();
+                                << QStringLiteral("Результат");
     QTest::newRow("bound box") << QByteArray("Edit2") << int(QAccessible::EditableText)
-                               << QString();
+                               << QStringLiteral("Границы числа");
 }
 
 void AccessibilityTest::rolesAndNames()
@@ -117,14 +119,14 @@ void AccessibilityTest::rolesAndNames()
     QAccessibleInterface *accessible = Accessible(target);
     QVERIFY(accessible && accessible->isValid());
     QCOMPARE(int(accessible->role()), role);
-    if (!name.isEmpty())
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void AccessibilityTest::windowName()
 {
     QAccessibleInterface *window = Accessible(*Form1);
     QVERIFY(window);
+    QCOMPARE(int(window->role()), int(QAccessible::Window));
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Генератор случайных чисел ..."));
 }
 

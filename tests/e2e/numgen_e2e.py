@@ -118,6 +118,47 @@ def case_window(s, exe, out):
     main.shoot(os.path.join(out, "main-window.png"))
 
 
+def desktop_entry(exe):
+    """The installed desktop entry beside the executable (PREFIX/bin/numgen):
+    its desktop id and its keys."""
+    prefix = os.path.dirname(os.path.dirname(os.path.abspath(exe)))
+    folder = os.path.join(prefix, "share", "applications")
+    entries = [name for name in os.listdir(folder) if name.endswith(".desktop")]
+    assert len(entries) == 1, f"desktop entries {entries} in {folder}"
+    keys = {}
+    with open(os.path.join(folder, entries[0]), encoding="utf-8") as entry:
+        for line in entry:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep:
+                keys[key] = value
+    return prefix, entries[0][:-len(".desktop")], keys
+
+
+def case_identity(s, exe, out):
+    """The window, its menu entry, its metainfo and its icon all carry one
+    application id; the instance part of WM_CLASS stays the program's title."""
+    prefix, desktop_id, keys = desktop_entry(exe)
+    main = MainWindow(s, s.start(exe))
+    wm_class = s.prop(main.win.xwin, "WM_CLASS")
+    assert wm_class is not None, "the window has no WM_CLASS"
+    instance, window_class = wm_class.decode().split("\0")[:2]
+    assert instance == title_of(exe), f"WM_CLASS instance {instance!r}"
+    assert window_class == desktop_id == keys.get("StartupWMClass") == keys.get("Icon"), (
+        f"WM_CLASS class {window_class!r}, desktop id {desktop_id!r}, "
+        f"StartupWMClass {keys.get('StartupWMClass')!r}, Icon {keys.get('Icon')!r}")
+    metainfo = os.path.join(prefix, "share", "metainfo", desktop_id + ".metainfo.xml")
+    with open(metainfo, encoding="utf-8") as f:
+        text = f.read()
+    assert f"<id>{desktop_id}</id>" in text, f"{metainfo} has another id"
+    assert f'<launchable type="desktop-id">{desktop_id}.desktop</launchable>' in text
+    for size in ("16x16", "32x32", "48x48", "64x64", "128x128", "256x256"):
+        icon = os.path.join(prefix, "share", "icons", "hicolor", size, "apps", desktop_id + ".png")
+        assert os.path.isfile(icon), f"no icon {icon}"
+    main.win.close()
+    code = main.program.wait()
+    assert code == 0, f"exit code {code}"
+
+
 def case_sequence(s, exe, out):
     """A fresh program answers five Enters with the program's fixed sequence."""
     main = MainWindow(s, s.start(exe))
@@ -279,7 +320,7 @@ def case_keys(s, exe, out):
                  seen=lambda: focused(s, pid))
 
     start, init = ("push button", "Пуск"), ("push button", "Инициализация")
-    result = bound = ("text", "")
+    result, bound = ("text", "Результат"), ("text", "Границы числа")
     switch, about = ("check box", "Изменить границу"), ("push button", "About")
     expect_focus(*start)
     for control in (init, result, switch, about, start):
@@ -322,10 +363,11 @@ def case_accessible(s, exe, out):
     try:
         for role, name in (("push button", "Пуск"), ("push button", "Инициализация"),
                            ("push button", "About"), ("check box", "Изменить границу"),
-                           ("label", "Результат:"), ("label", "Границы числа:")):
+                           ("label", "Результат:"), ("label", "Границы числа:"),
+                           ("text", "Результат"), ("text", "Границы числа"),
+                           ("push button", "Закрыть сведения о программе"), ("frame", CAPTION)):
             assert app.find(role, name), f"no {role} {name!r}"
         assert len(app.find("text")) == 2, "want two edit boxes"
-        assert app.find(name=CAPTION), "no window named by its caption"
         switch = app.find("check box")[0]
         assert "checked" not in switch.states
         assert "default" in app.find("push button", "Пуск")[0].states, "Enter's button unannounced"
@@ -344,6 +386,9 @@ def case_accessible(s, exe, out):
         return tree if "checked" in switch.states and any(n.text == "0" for n in result) else None
     tree = wait_for("Start and the ticked switch to show", read)
     assert "enabled" in tree.find("label", "Границы числа:")[0].states
+    main.click(ABOUT)
+    expect = ("push button", "Закрыть сведения о программе")
+    wait_for("the focus on \"<<\"", lambda: focused(s, pid) == expect, seen=lambda: focused(s, pid))
 
 
 case_accessible.accessible = True

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""numgen on a Wayland desktop: the installed executable under a headless
+weston of the test's own.
+
+    wayland_e2e.py --exe STAGE/bin/numgen --out DIR CASE
+
+  xwayland  weston with XWayland, and both DISPLAY and WAYLAND_DISPLAY set:
+            the window opens on the X server, with the application id as its
+            window class, and is closed through it (WM_DELETE_WINDOW).
+  native    weston alone, only WAYLAND_DISPLAY set: the window opens as a
+            Wayland surface with the application id; the compositor's record
+            of the program's requests shows it. The headless compositor has
+            no way to send a close of its own, and the program does not yet
+            end on SIGTERM as on a close: the case stops it with SIGKILL.
+
+The XWayland case ends with exit code 0. Exit codes of this script: 0
+passed, 1 failed.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import traceback
+
+from Xlib import X, display, error, protocol
+
+from numgen_e2e import CAPTION, desktop_entry, title_of
+from xsession import DEADLINE, Timeout, wait_for
+
+
+class Weston:
+    """A headless weston on a socket in a runtime folder of its own. Its log
+    records every request and event of its clients (the "proto" scope)."""
+
+    def __init__(self, workdir, xwayland):
+        self.workdir = workdir
+        self.xwayland = xwayland
+        self.runtime = None
+        self.socket = "wayland-numgen"
+        self.log = os.path.join(workdir, "weston.log")
+        self.proc = None
+        self.x_display = None
+
+    def __enter__(self):
+        # The socket's path must fit a socket address (108 bytes), wherever
+        # the build tree is.
+        self.runtime = tempfile.mkdtemp(prefix="numgen-weston-")
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        argv = ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
+                "--no-config", "--idle-time=0", f"--log={self.log}", "--logger-scopes=log,proto"]
+        if self.xwayland:
+            argv.append("--xwayland")
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        with open(os.path.join(self.workdir, "weston.out"), "wb") as out:
+            self.proc = subprocess.Popen(argv, env=env, stdout=out, stderr=subprocess.STDOUT)
+        socket = os.path.join(self.runtime, self.socket)
+        wait_for("weston's socket", lambda: self._alive() and os.path.exists(socket))
+        if self.xwayland:
+            # Weston listens for X clients on the first free display and
+            # starts XWayland when the first one connects.
+            number = wait_for("weston's X display", lambda: self._alive() and re.search(
+                r"xserver listening on display :(\d+)", self.text()))
+            self.x_display = ":" + number.group(1)
+        return self
+
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(DEADLINE)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+        return False
+
+    def _alive(self):
+        if self.proc.poll() is not None:
+            raise AssertionError(f"weston exited with {self.proc.poll()}:\n{self.text()[-2000:]}")
+        return True
+
+    def text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def requests(self, request):
+        """The arguments of every request of that name in the log, such as
+        "xdg_toplevel.set_app_id"."""
+        interface, name = request.split(".")
+        pattern = rf"\] client \S+ rq {interface}@\d+\.{name}\((.*)\)$"
+        return re.findall(pattern, self.text(), re.M)
+
+    def environment(self, x11):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("QT_") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
+        if x11:
+            env["DISPLAY"] = self.x_display
+        return env
+
+
+def start(exe, env, workdir):
+    log = open(os.path.join(workdir, "numgen.log"), "wb")
+    return subprocess.Popen([exe], env=env, cwd=workdir, stdout=log, stderr=subprocess.STDOUT)
+
+
+def output(workdir):
+    with open(os.path.join(workdir, "numgen.log"), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def finished(program, workdir):
+    try:
+        code = program.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"numgen did not end within {DEADLINE:g} s")
+    assert code == 0, f"numgen ended with {code}:\n{output(workdir)}"
+
+
+def x_windows_of(dpy, pid):
+    """The X windows of the process pid anywhere in the tree, with their
+    properties read."""
+    pid_atom = dpy.intern_atom("_NET_WM_PID")
+    name_atom = dpy.intern_atom("_NET_WM_NAME")
+    found = []
+    stack = [dpy.screen().root]
+    while stack:
+        window = stack.pop()
+        try:
+            stack.extend(window.query_tree().children)
+            owner = window.get_full_property(pid_atom, X.AnyPropertyType)
+            if owner and owner.value[0] == pid:
+                name = window.get_full_property(name_atom, X.AnyPropertyType)
+                viewable = window.get_attributes().map_state == X.IsViewable
+                found.append((window, name.value.decode() if name else None, viewable))
+        except error.BadWindow:
+            continue  # gone while we looked
+    return found
+
+
+def case_xwayland(weston, exe, workdir):
+    _, desktop_id, _ = desktop_entry(exe)
+    program = start(exe, weston.environment(x11=True), workdir)
+    dpy = display.Display(weston.x_display)
+    try:
+        def window():
+            if program.poll() is not None:
+                raise AssertionError(f"numgen exited with {program.poll()}:\n{output(workdir)}")
+            shown = [w for w, name, viewable in x_windows_of(dpy, program.pid)
+                     if name == CAPTION and viewable]
+            return shown[0] if shown else None
+        main = wait_for("the window on XWayland", window, seen=lambda: x_windows_of(dpy, program.pid))
+        wm_class = main.get_full_property(dpy.intern_atom("WM_CLASS"), X.AnyPropertyType)
+        instance, window_class = wm_class.value.decode().split("\0")[:2]
+        assert (instance, window_class) == (title_of(exe), desktop_id), f"WM_CLASS {wm_class.value!r}"
+        # What the window keeps on X11: its icon and its task name.
+        icon = main.get_full_property(dpy.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        assert icon and tuple(icon.value[:2]) == (32, 32), "the window carries no 32 x 32 icon"
+        icon_name = main.get_full_property(dpy.intern_atom("_NET_WM_ICON_NAME"), X.AnyPropertyType)
+        assert icon_name and icon_name.value.decode() == title_of(exe), f"task name {icon_name}"
+        # Nothing of the program reached weston as a Wayland window.
+        assert f'"{desktop_id}"' not in weston.requests("xdg_toplevel.set_app_id"), \
+            "the program opened a native Wayland window"
+        protocols = dpy.intern_atom("WM_PROTOCOLS")
+        main.send_event(protocol.event.ClientMessage(
+            window=main, client_type=protocols,
+            data=(32, [dpy.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+        dpy.flush()
+        finished(program, workdir)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        dpy.close()
+
+
+def case_native(weston, exe, workdir):
+    _, desktop_id, _ = desktop_entry(exe)
+    program = start(exe, weston.environment(x11=False), workdir)
+    try:
+        def opened():
+            if program.poll() is not None:
+                raise AssertionError(f"numgen exited with {program.poll()}:\n{output(workdir)}")
+            return (f'"{desktop_id}"' in weston.requests("xdg_toplevel.set_app_id") and
+                    f'"{CAPTION}"' in weston.requests("xdg_toplevel.set_title"))
+        wait_for("a Wayland window with the application id and the caption", opened,
+                 seen=lambda: (weston.requests("xdg_toplevel.set_app_id"),
+                               weston.requests("xdg_toplevel.set_title")))
+        # The window is drawn: a buffer reaches the compositor after it.
+        wait_for("the window's first buffer", lambda: re.search(
+            r"set_app_id\(\"" + re.escape(desktop_id) + r"\"\)(?s:.*)rq wl_surface@\d+\.attach",
+            weston.text()))
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+CASES = {"xwayland": case_xwayland, "native": case_native}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    workdir = os.path.join(args.out, "wayland-" + args.case)
+    os.makedirs(workdir, exist_ok=True)
+    try:
+        with Weston(workdir, xwayland=args.case == "xwayland") as weston:
+            CASES[args.case](weston, os.path.abspath(args.exe), workdir)
+    except Exception:
+        traceback.print_exc()
+        print(f"weston's log: {os.path.join(workdir, 'weston.log')}")
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
