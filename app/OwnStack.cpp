@@ -22,6 +22,20 @@ void *RunJob(void *argument)
 #endif
 } // namespace
 
+void KeepThreadStacksRoomy()
+{
+#if defined(__linux__)
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) != 0)
+        return;
+    std::size_t size = 0;
+    if (pthread_attr_getstacksize(&attributes, &size) == 0 && size < LeastThreadStackSize &&
+        pthread_attr_setstacksize(&attributes, LeastThreadStackSize) == 0)
+        pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
 int RunOnOwnStack(std::size_t stackSize, const std::function<int()> &work)
 {
 #if defined(__linux__)

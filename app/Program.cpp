@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CodeAddress.h"
 #include "app/FatalErrorBox.h"
+#include "app/OwnStack.h"
 #include "app/RuntimeErrorBox.h"
 #include "app/StackOverflow.h"
 #include "app/Starvation.h"
@@ -33,6 +34,7 @@ void SwitchOffQtScaling()
 int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)> &createForms)
 {
     SwitchOffQtScaling();
+    KeepThreadStacksRoomy();
     if (IsRuntimeErrorMode(argc, argv))
         return RunRuntimeErrorMode(argv);
 

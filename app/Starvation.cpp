@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/Starvation.h"
 
+#include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/RuntimeErrorBox.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
@@ -17,10 +19,10 @@
 #endif
 
 namespace {
-// Measured from the program's start to the first paint of the main window
-// under an address-space limit: about 10 MiB besides the stacks of Qt's
-// threads, a little more with a screen reader on the session bus. The room
-// asked for is three times that.
+// Measured from the loaded libraries to the main window, an error box and
+// the About panel: about 10 MiB besides the stacks of Qt's threads, with or
+// without a screen reader on the session bus. The room asked for is three
+// times that.
 constexpr std::size_t StartUpRoom = std::size_t{32} << 20;
 // Qt starts two threads on X11 (the window system's events, the session
 // bus); room is kept for two more.
@@ -72,7 +74,8 @@ std::size_t DefaultThreadStackSize()
         pthread_attr_getstacksize(&attributes, &size);
         pthread_attr_destroy(&attributes);
     }
-    return size != 0 ? size : UsualThreadStack;
+    // The program gives its threads at least this much (OwnStack.h).
+    return std::max(size != 0 ? size : UsualThreadStack, LeastThreadStackSize);
 }
 
 // Whether the address space left can take the program's start-up.
