@@ -3,7 +3,7 @@
 // events: the Tab cycle, arrows, Enter and the active buttons, where the
 // focus goes when the focused control goes away, select-all on keyboard
 // focus and the double click on a bitmap button.
-#include "tests/Unit1/Form1Fixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include "controls/Cp1251.h"
 
@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(Setup)
 class TestForm1Keys : public QObject
 {
     Q_OBJECT
-    Form1Fixture fixture;
+    WindowFixture fixture;
     QStringList clicks;
 
     TForm1 &Form() { return *fixture.form; }

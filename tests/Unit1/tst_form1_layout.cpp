@@ -2,7 +2,7 @@
 // The main window as it is created: where every control stands, what it
 // shows and in which state, the label sizes, and the layout scaled for
 // another display density.
-#include "tests/Unit1/Form1Fixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include "controls/Cp1251.h"
 #include "controls/Scaling.h"
@@ -26,7 +26,7 @@ int Advance(const TControl &control, const QString &text)
 class TestForm1Layout : public QObject
 {
     Q_OBJECT
-    Form1Fixture fixture;
+    WindowFixture fixture;
 
 private slots:
     void init() { QVERIFY(fixture.Open()); }
@@ -181,35 +181,37 @@ private slots:
     }
 
     // An empty label is one blank of font A: 3 x 15 here; a text takes its
-    // advance, tabs jump to the next stop of eight average characters.
+    // advance (-1 below), tabs jump to the next stop of eight average
+    // characters: every 56 pixels in font A (average width 7; "b" is 7
+    // wide, "Random number" 87).
     void labelSize_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("one blank") << " " << true;
-        QTest::newRow("about line") << "Генератор случайных чисел" << true;
-        QTest::newRow("with a tab") << "a\tb" << true;
-        QTest::newRow("disabled keeps its size") << "Границы числа:" << false;
+        QTest::addColumn<int>("width");
+        QTest::newRow("empty") << "" << true << 3;
+        QTest::newRow("one blank") << " " << true << 3;
+        QTest::newRow("about line") << "Генератор случайных чисел" << true << -1;
+        QTest::newRow("tab after a short run") << "a\tb" << true << 56 + 7;
+        QTest::newRow("tab first") << "\tb" << true << 56 + 7;
+        QTest::newRow("tab after a run past the first stop")
+            << "Random number\tb" << true << 112 + 7;
+        QTest::newRow("two tabs") << "a\t\tb" << true << 112 + 7;
+        QTest::newRow("tab last") << "a\t" << true << 56;
+        QTest::newRow("disabled keeps its size") << "Границы числа:" << false << -1;
     }
 
     void labelSize()
     {
         QFETCH(QString, text);
         QFETCH(bool, enabled);
+        QFETCH(int, width);
         TLabel &label = *fixture.form->Label3;
         label.SetEnabled(enabled);
         label.SetCaption(FromQString(text));
-        const QFontMetrics metrics(label.font());
-        int width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
-        if (text.contains('\t')) {
-            const int stop = 8 * metrics.averageCharWidth();
-            width =
-                (metrics.horizontalAdvance("a") / stop + 1) * stop + metrics.horizontalAdvance("b");
-        }
+        if (width < 0)
+            width = QFontMetrics(label.font()).horizontalAdvance(text);
         QCOMPARE(label.geometry(), QRect(328, 8, width, 15));
-        if (text.isEmpty())
-            QCOMPARE(label.size(), QSize(3, 15));
         QCOMPARE(label.text(), text); // what accessibility reads
     }
 

@@ -2,7 +2,7 @@
 // What the main window draws, read back from its pixels: the fixed grey
 // background, the bevels, the logo's strip, the edit boxes' frames, the
 // disabled label, the glyphs and the default-button emphasis.
-#include "tests/Unit1/Form1Fixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QImage>
 
@@ -46,7 +46,7 @@ std::pair<int, int> InkColumns(const QImage &image, const QRect &area)
 class TestForm1Look : public QObject
 {
     Q_OBJECT
-    Form1Fixture fixture;
+    WindowFixture fixture;
 
     QImage Grab() { return fixture.form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

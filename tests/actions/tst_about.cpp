@@ -3,7 +3,7 @@
 // place and height, the five lines byte for byte in code page 1251 and their
 // sizes, which button shows and where the focus lands, and the number
 // controls left as they were.
-#include "tests/actions/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include "controls/Cp1251.h"
 

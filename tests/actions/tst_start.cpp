@@ -2,7 +2,7 @@
 // Start, Initialization and the bound switch, worked as a user works them:
 // the numbers shown, the bound read from the bound box, the error box for a
 // bound that is no integer, and what each action leaves alone.
-#include "tests/actions/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QImage>
 

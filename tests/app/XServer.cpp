@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Starting the private Xvfb of the exit-code tests and asking it about the
-// windows on it.
+// The exit-code tests' display, started by the end-to-end harness, and what
+// they ask of the windows on it.
 #include "tests/app/XServer.h"
 
 #include <QCoreApplication>
@@ -13,9 +13,9 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int FirstDisplay = 90;
-constexpr int LastDisplay = 399;
-constexpr auto StartDeadline = 30s;
+// Xvfb, the bus and openbox start in about a second; under heavy load it
+// takes longer.
+constexpr auto StartDeadline = 60s;
 
 bool IsTaken(int number)
 {
@@ -44,8 +44,8 @@ bool WaitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 
 int XServer::FreeDisplayNumber()
 {
-    // Above the numbers that the test servers (ours and the Python harness's)
-    // start on, so that none takes it meanwhile.
+    // Above the numbers that the test sessions start on, so that none takes
+    // it meanwhile.
     for (int n = 900; n <= 999; ++n) {
         if (!IsTaken(n))
             return n;
@@ -55,63 +55,60 @@ int XServer::FreeDisplayNumber()
 
 XServer::XServer()
 {
-    // Xvfb writes its display number to -displayfd (here its standard output)
-    // once it accepts connections, and exits at once if another server holds
-    // the number. Numbers whose lock or socket exists are skipped: a socket
-    // left behind without a lock would take our clients to nobody. Tests
-    // running side by side start from different numbers.
-    const int span = LastDisplay - FirstDisplay + 1;
-    const int first = int(QCoreApplication::applicationPid() % span);
-    for (int i = 0; i < span && !connection_; ++i) {
-        const int n = FirstDisplay + (first + i) % span;
-        if (IsTaken(n))
-            continue;
-        xvfb_.setStandardErrorFile(QProcess::nullDevice());
-        xvfb_.start(QStringLiteral("Xvfb"),
-                    {QStringLiteral(":%1").arg(n), "-displayfd", "1", "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "-noreset"});
-        if (!xvfb_.waitForStarted())
-            return;
-        QByteArray answer;
-        const auto end = std::chrono::steady_clock::now() + StartDeadline;
-        while (!answer.contains('\n') && xvfb_.state() == QProcess::Running &&
-               std::chrono::steady_clock::now() < end) {
-            xvfb_.waitForReadyRead(100);
-            answer += xvfb_.readAllStandardOutput();
-        }
-        if (answer.trimmed() != QByteArray::number(n) || xvfb_.state() != QProcess::Running) {
-            xvfb_.kill();
-            xvfb_.waitForFinished();
-            continue;
-        }
-        number_ = n;
-        xcb_connection_t *connection = xcb_connect(Display().toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(connection)) {
-            xcb_disconnect(connection);
-            return;
-        }
-        connection_ = connection;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    if (!workDirectory_.isValid()) {
+        error_ = QStringLiteral("no work directory: %1").arg(workDirectory_.errorString());
+        return;
     }
+    session_.setStandardErrorFile(workDirectory_.filePath(QStringLiteral("session.log")));
+    session_.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(XSESSION_SCRIPT), QStringLiteral("serve"), workDirectory_.path()});
+    QByteArray answer;
+    if (!session_.waitForStarted() || !ReadUntil(answer, QByteArray(2, '\0'))) {
+        QFile log(workDirectory_.filePath(QStringLiteral("session.log")));
+        log.open(QIODevice::ReadOnly);
+        error_ =
+            QStringLiteral("the session did not start: %1").arg(QString::fromUtf8(log.readAll()));
+        return;
+    }
+    answer.chop(2);
+    for (const QByteArray &entry : answer.split('\0')) {
+        const qsizetype equals = entry.indexOf('=');
+        environment_.insert(QString::fromUtf8(entry.left(equals)),
+                            QString::fromUtf8(entry.mid(equals + 1)));
+    }
+    xcb_connection_t *connection = xcb_connect(Display().toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        error_ = QStringLiteral("cannot connect to %1").arg(Display());
+        return;
+    }
+    connection_ = connection;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 }
 
 XServer::~XServer()
 {
-    if (windowManager_.state() != QProcess::NotRunning) {
-        windowManager_.terminate();
-        if (!windowManager_.waitForFinished(5000))
-            windowManager_.kill();
-        windowManager_.waitForFinished();
-    }
     if (connection_)
         xcb_disconnect(connection_);
-    if (xvfb_.state() != QProcess::NotRunning) {
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(5000)) {
-            xvfb_.kill();
-            xvfb_.waitForFinished();
-        }
+    // The end of its input ends the session.
+    session_.closeWriteChannel();
+    if (!session_.waitForFinished(30000)) {
+        session_.kill();
+        session_.waitForFinished();
     }
+}
+
+bool XServer::ReadUntil(QByteArray &answer, const QByteArray &ending)
+{
+    const auto end = std::chrono::steady_clock::now() + StartDeadline;
+    while (!answer.endsWith(ending)) {
+        if (session_.state() != QProcess::Running || std::chrono::steady_clock::now() > end)
+            return false;
+        session_.waitForReadyRead(100);
+        answer += session_.readAllStandardOutput();
+    }
+    return true;
 }
 
 xcb_atom_t XServer::Atom(const char *name)
@@ -160,15 +157,12 @@ xcb_rectangle_t XServer::Geometry(xcb_window_t window)
 
 bool XServer::StartWindowManager()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", Display());
-    windowManager_.setProcessEnvironment(environment);
-    windowManager_.setStandardOutputFile(QProcess::nullDevice());
-    windowManager_.setStandardErrorFile(QProcess::nullDevice());
-    windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
-    if (!windowManager_.waitForStarted())
+    session_.write("window-manager\n");
+    QByteArray answer;
+    if (!ReadUntil(answer, "\n"))
         return false;
-    return WaitUntil([&] { return Property32(root_, "_NET_SUPPORTING_WM_CHECK") != 0; }, 10s);
+    error_ = QString::fromUtf8(answer.trimmed());
+    return answer == "ok\n";
 }
 
 uint32_t XServer::Property32(xcb_window_t window, const char *name)

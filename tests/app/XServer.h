@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -12,8 +14,9 @@
 #include <optional>
 #include <vector>
 
-// An Xvfb of the test's own on a free display number, and what the tests ask
-// of the windows on it.
+// A display of the test's own, started by the end-to-end harness
+// (tests/e2e/xsession.py serve): Xvfb on a free display number with a session
+// bus, and what the tests ask of the windows on it.
 class XServer
 {
 public:
@@ -23,7 +26,13 @@ public:
     XServer &operator=(const XServer &) = delete;
 
     bool IsUp() const { return connection_ != nullptr; }
-    QString Display() const { return QStringLiteral(":%1").arg(number_); }
+    // Why the display is not up, or what the harness said.
+    QString Error() const { return error_; }
+    QString Display() const { return environment_.value(QStringLiteral("DISPLAY")); }
+    // The environment for programs on the display: its DISPLAY and session
+    // bus, a home and XDG directories of their own, nothing of the desktop
+    // the test runs on.
+    QProcessEnvironment Environment() const { return environment_; }
 
     // The first viewable top-level window of the process whose _NET_WM_NAME
     // is name; polls until the deadline.
@@ -31,7 +40,7 @@ public:
                                               std::chrono::milliseconds deadline);
     std::optional<xcb_window_t> FindWindow(qint64 pid, const QString &name);
 
-    // Starts openbox on the display and waits until it manages it.
+    // Starts openbox on the display and waits until it takes input.
     bool StartWindowManager();
 
     QByteArray Property(xcb_window_t window, const char *name);
@@ -49,10 +58,14 @@ public:
 private:
     xcb_atom_t Atom(const char *name);
     std::vector<xcb_window_t> TopLevelWindows();
+    // Reads the harness's standard output until it holds the ending; false
+    // when the harness ends or the deadline passes first.
+    bool ReadUntil(QByteArray &answer, const QByteArray &ending);
 
-    QProcess xvfb_;
-    QProcess windowManager_;
-    int number_ = 0;
+    QTemporaryDir workDirectory_;
+    QProcess session_;
+    QProcessEnvironment environment_;
+    QString error_;
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t root_ = 0;
 };

@@ -36,16 +36,11 @@ QByteArray WindowClass(const QByteArray &title)
 class ShellOnX : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!server.IsUp())
-            GTEST_SKIP() << "no Xvfb could be started";
-    }
+    void SetUp() override { ASSERT_TRUE(server.IsUp()) << qPrintable(server.Error()); }
 
     void Start(const QString &program, const QString &scenario, const QStringList &arguments = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", server.Display());
+        QProcessEnvironment environment = server.Environment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.remove("RESOURCE_NAME");
         if (!scenario.isEmpty())
@@ -133,7 +128,7 @@ TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads
 // back on the control that had it.
 TEST_F(ShellOnX, RestoredFromMinimisedTheFocusIsBackWhereItWas)
 {
-    ASSERT_TRUE(server.StartWindowManager());
+    ASSERT_TRUE(server.StartWindowManager()) << qPrintable(server.Error());
     Start(SHELL_CHILD, "report-focus");
     const auto window = server.WaitForWindow(child.processId(), StandInCaption, WindowDeadline);
     ASSERT_TRUE(window);
@@ -145,9 +140,7 @@ TEST_F(ShellOnX, RestoredFromMinimisedTheFocusIsBackWhereItWas)
     };
     const auto xdotool = [&](const QStringList &arguments) {
         QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", server.Display());
-        tool.setProcessEnvironment(environment);
+        tool.setProcessEnvironment(server.Environment());
         tool.start("xdotool", arguments);
         return tool.waitForFinished() && tool.exitCode() == 0;
     };

@@ -3,9 +3,15 @@
 """End-to-end cases for numgen: the installed executable on a real X server.
 
     numgen_e2e.py --exe STAGE/bin/numgen --out DIR CASE
+    numgen_e2e.py --list
 
 Exit codes: 0 passed, 1 failed. On a failure the screen goes to
-DIR/CASE/fail.png.
+DIR/CASE/fail.png; NUMGEN_TEST_OUT, when set, is the folder for the case's
+files in place of DIR/CASE. --list prints the cases, one a line: CMake
+registers one test for each.
+
+A case is a function case_NAME(session, executable, out) below; it is given
+a session bus with accessibility switched on when it has accessible = True.
 """
 
 import argparse
@@ -566,11 +572,17 @@ CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.start
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--out", required=True)
+    parser.add_argument("case", nargs="?", choices=sorted(CASES))
+    parser.add_argument("--exe")
+    parser.add_argument("--out")
+    parser.add_argument("--list", action="store_true", help="print the cases and exit")
     args = parser.parse_args()
-    out = os.path.join(args.out, args.case)
+    if args.list:
+        print("\n".join(CASES))
+        return 0
+    if not (args.case and args.exe and args.out):
+        parser.error("CASE, --exe and --out are needed")
+    out = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out, args.case)
     os.makedirs(out, exist_ok=True)
     fail_shot = os.path.join(out, "fail.png")
     if os.path.exists(fail_shot):

@@ -4,6 +4,7 @@
 weston of the test's own.
 
     wayland_e2e.py --exe STAGE/bin/numgen --out DIR CASE
+    wayland_e2e.py --list
 
   xwayland  weston with XWayland, and both DISPLAY and WAYLAND_DISPLAY set:
             the window opens on the X server, with the application id as its
@@ -15,13 +16,15 @@ weston of the test's own.
             end on SIGTERM as on a close: the case stops it with SIGKILL.
 
 The XWayland case ends with exit code 0. Exit codes of this script: 0
-passed, 1 failed.
+passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
+files in place of DIR/wayland-CASE; --list prints the cases for CMake.
 """
 
 import argparse
 import os
 import re
 import shutil
+import socket as sockets
 import subprocess
 import sys
 import tempfile
@@ -30,7 +33,7 @@ import traceback
 from Xlib import X, display, error, protocol
 
 from numgen_e2e import CAPTION, desktop_entry, title_of
-from xsession import DEADLINE, Timeout, wait_for
+from xsession import DEADLINE, Timeout, clean_environment, start_session_bus, wait_for
 
 
 class Weston:
@@ -44,6 +47,8 @@ class Weston:
         self.socket = "wayland-numgen"
         self.log = os.path.join(workdir, "weston.log")
         self.proc = None
+        self.bus = None
+        self.base_env = None
         self.x_display = None
 
     def __enter__(self):
@@ -56,12 +61,17 @@ class Weston:
                 "--no-config", "--idle-time=0", f"--log={self.log}", "--logger-scopes=log,proto"]
         if self.xwayland:
             argv.append("--xwayland")
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        env["XDG_RUNTIME_DIR"] = self.runtime
+        # The programs get a home, fonts and session bus of their own, as on
+        # the X displays of xsession.
+        self.base_env = clean_environment(self.workdir)
+        self.base_env["XDG_RUNTIME_DIR"] = self.runtime
+        with open(os.path.join(self.workdir, "dbus.log"), "ab") as log:
+            self.bus = start_session_bus(self.base_env, log)
         with open(os.path.join(self.workdir, "weston.out"), "wb") as out:
-            self.proc = subprocess.Popen(argv, env=env, stdout=out, stderr=subprocess.STDOUT)
+            self.proc = subprocess.Popen(argv, env=self.base_env, stdout=out,
+                                         stderr=subprocess.STDOUT)
         socket = os.path.join(self.runtime, self.socket)
-        wait_for("weston's socket", lambda: self._alive() and os.path.exists(socket))
+        wait_for("weston to accept clients", lambda: self._alive() and accepts(socket))
         if self.xwayland:
             # Weston listens for X clients on the first free display and
             # starts XWayland when the first one connects.
@@ -71,13 +81,14 @@ class Weston:
         return self
 
     def __exit__(self, *exc):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(DEADLINE)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        for proc in (self.proc, self.bus):
+            if proc and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(DEADLINE)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
         if self.runtime:
             shutil.rmtree(self.runtime, ignore_errors=True)
         return False
@@ -102,12 +113,20 @@ class Weston:
         return re.findall(pattern, self.text(), re.M)
 
     def environment(self, x11):
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith("QT_") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
+        env = dict(self.base_env, WAYLAND_DISPLAY=self.socket)
         if x11:
             env["DISPLAY"] = self.x_display
         return env
+
+
+def accepts(path):
+    """Whether a socket listens at path."""
+    with sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            return False
 
 
 def start(exe, env, workdir):
@@ -212,11 +231,17 @@ CASES = {"xwayland": case_xwayland, "native": case_native}
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--out", required=True)
+    parser.add_argument("case", nargs="?", choices=sorted(CASES))
+    parser.add_argument("--exe")
+    parser.add_argument("--out")
+    parser.add_argument("--list", action="store_true", help="print the cases and exit")
     args = parser.parse_args()
-    workdir = os.path.join(args.out, "wayland-" + args.case)
+    if args.list:
+        print("\n".join(CASES))
+        return 0
+    if not (args.case and args.exe and args.out):
+        parser.error("CASE, --exe and --out are needed")
+    workdir = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out, "wayland-" + args.case)
     os.makedirs(workdir, exist_ok=True)
     try:
         with Weston(workdir, xwayland=args.case == "xwayland") as weston:

@@ -1,13 +1,23 @@
 # SPDX-License-Identifier: MIT
 """A private X session for driving numgen as a user would.
 
-Each test gets its own Xvfb display with openbox on it (or with no window
-manager, for the system-call test of tests/robust), starts the executable
-there, and talks to it only through the X server: XTEST key and mouse events
-(xdotool), the clipboard (xclip), window properties and geometry, screenshots
-(ImageMagick's import) and the process's exit code.
+Each test gets its own Xvfb display with a session bus and openbox on it (or
+with no window manager, for the system-call test of tests/robust), starts the
+executable there, and talks to it only through the X server: XTEST key and
+mouse events (xdotool), the clipboard (xclip), window properties and
+geometry, screenshots (ImageMagick's import) and the process's exit code.
 
 Every wait polls a condition against a deadline; nothing sleeps a fixed time.
+
+Test programs in other languages get the same session from
+
+    xsession.py serve WORKDIR
+
+which starts it and writes the environment for the programs on it to
+standard output (NAME=VALUE entries, each ended by a NUL byte, and one more
+NUL after the last). A line "window-manager" on standard input starts
+openbox and is answered "ok" (or "failed: why"); the end of standard input
+ends the session.
 """
 
 import os
@@ -20,6 +30,7 @@ from Xlib import X, XK, Xatom, display, protocol
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_RC = os.path.join(HERE, "openbox-rc.xml")
+FONTS = os.path.join(HERE, "..", "support", "fonts.conf")
 
 DEADLINE = float(os.environ.get("NUMGEN_E2E_DEADLINE", "15"))
 
@@ -67,20 +78,40 @@ FOREIGN = ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", 
            "GTK_IM_MODULE", "SESSION_MANAGER")
 
 
-def clean_environment(workdir, display_name):
+def clean_environment(workdir, display_name=None):
     """The environment for the programs on the display: a home and XDG
-    directories of their own inside workdir (so that the user's fonts, Qt
-    settings and window manager settings are not read), the standard system
-    directories, and nothing of the desktop the tests were started from."""
+    directories of their own inside workdir (so that the user's Qt and
+    window manager settings are not read), the test fonts only, the standard
+    system directories, and nothing of the desktop the tests were started
+    from."""
     env = {k: v for k, v in os.environ.items() if k not in FOREIGN and not k.startswith("QT_")}
     dirs = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
             "XDG_CACHE_HOME": "cache", "XDG_RUNTIME_DIR": "runtime"}
     for var, name in dirs.items():
         env[var] = os.path.join(workdir, name)
         os.makedirs(env[var], mode=0o700, exist_ok=True)
-    env.update(DISPLAY=display_name, XDG_CONFIG_DIRS="/etc/xdg",
-               XDG_DATA_DIRS="/usr/local/share:/usr/share")
+    env.update(XDG_CONFIG_DIRS="/etc/xdg", XDG_DATA_DIRS="/usr/local/share:/usr/share",
+               FONTCONFIG_FILE=os.path.normpath(FONTS))
+    env.pop("DISPLAY", None)
+    if display_name:
+        env["DISPLAY"] = display_name
     return env
+
+
+def start_session_bus(env, log):
+    """A dbus-daemon for the programs of one test, as every desktop has a
+    session bus: returns the process and puts its address into env. Without
+    any bus, libdbus would start one through dbus-launch (where dbus-x11 is
+    installed) that outlives the program."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           env=env, stdout=subprocess.PIPE, stderr=log, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        bus.wait()
+        raise RuntimeError("the session bus did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return bus
 
 
 class Session:
@@ -109,7 +140,7 @@ class Session:
         self.root = self.dpy.screen().root
         self._start_session_bus()
         if self.window_manager:
-            self._start_openbox()
+            self.start_window_manager()
         if self.accessible:
             self._start_accessibility()
         return self
@@ -158,19 +189,10 @@ class Session:
         raise RuntimeError("no free X display number")
 
     def _start_session_bus(self):
-        # A session bus of the display's own, as every desktop has one. Without
-        # any, libdbus would start one through dbus-launch (where dbus-x11 is
-        # installed) that outlives the program.
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=self._log("dbus.log"),
-                               text=True)
-        self.procs.append(bus)
-        address = bus.stdout.readline().strip()
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.procs.append(start_session_bus(self.env, self._log("dbus.log")))
 
-    def _start_openbox(self):
+    def start_window_manager(self):
+        """Starts openbox and waits until it takes key and mouse input."""
         self.procs.append(subprocess.Popen(
             ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], env=self.env,
             stdout=subprocess.DEVNULL, stderr=self._log("openbox.log")))
@@ -557,3 +579,30 @@ class Accessibility:
             except self.dbus.DBusException:
                 continue  # an application that has just gone
         return None
+
+
+def serve(workdir):
+    """The session for a test program in another language (see the top)."""
+    import signal
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # tear down on SIGTERM too
+    out = sys.stdout.buffer
+    with Session(workdir, window_manager=False) as session:
+        out.write(b"".join(f"{k}={v}".encode() + b"\0" for k, v in session.env.items()) + b"\0")
+        out.flush()
+        for line in sys.stdin:
+            if line.strip() == "window-manager":
+                try:
+                    session.start_window_manager()
+                    answer = "ok"
+                except Exception as error:  # told to the test, which fails with it
+                    answer = f"failed: {error}"
+            else:
+                answer = f"failed: no such request {line.strip()!r}"
+            out.write(answer.encode() + b"\n")
+            out.flush()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] != "serve":
+        sys.exit(f"usage: {sys.argv[0]} serve WORKDIR")
+    serve(sys.argv[2])

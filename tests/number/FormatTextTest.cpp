@@ -3,27 +3,31 @@
 // FormatText filling %s, %d and %% into a template, dropping a trailing lone
 // %, and cutting the result at its limit.
 #include "number/Convert.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct DecimalCase
+struct DecimalCase : NamedCase
 {
-    const char *name;
     std::int32_t value;
     Text text;
 };
 
-void PrintTo(const DecimalCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const DecimalCase Decimals[] = {
+    {"Zero", 0, "0"},
+    {"OneDigit", 7, "7"},
+    {"TrailingZeros", 1000, "1000"},
+    {"LargestDraw", 65535, "65535"},
+    {"MinusOne", -1, "-1"},
+    {"Maximum", INT32_MAX, "2147483647"},
+    {"MinimumHasNoPositiveTwin", INT32_MIN, "-2147483648"},
+};
 
 class IntegerText : public ::testing::TestWithParam<DecimalCase>
 {};
@@ -33,28 +37,29 @@ TEST_P(IntegerText, IsPlainDecimal)
     EXPECT_EQ(IntegerToText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IntegerText,
-    ::testing::Values(DecimalCase{"Zero", 0, "0"}, DecimalCase{"OneDigit", 7, "7"},
-                      DecimalCase{"TrailingZeros", 1000, "1000"},
-                      DecimalCase{"LargestDraw", 65535, "65535"}, DecimalCase{"MinusOne", -1, "-1"},
-                      DecimalCase{"Maximum", INT32_MAX, "2147483647"},
-                      DecimalCase{"MinimumHasNoPositiveTwin", INT32_MIN, "-2147483648"}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(IntegerText, Decimals);
 
-struct FormatCase
+struct FormatCase : NamedCase
 {
-    const char *name;
     Text format;
     std::vector<FormatArg> args; // at most two are passed on
     std::size_t limit;
     Text output;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const FormatCase Formats[] = {
+    {"PercentAndText", "a%%b%sc", {Text("Q")}, 255, "a%bQc"},
+    {"TrailingLonePercentIsDropped", "a%sb%", {Text("Q")}, 255, "aQb"},
+    {"TextArgumentIsNotExamined", "<%s>", {Text("%d%s%")}, 255, "<%d%s%>"},
+    {"ArgumentsInOrder", "%d/%s", {std::int32_t{-42}, Text("x")}, 255, "-42/x"},
+    {"MinimumInteger", "%d", {std::int32_t{INT32_MIN}}, 255, "-2147483648"},
+    {"LiteralCutAtLimit", "abcdef", {}, 4, "abcd"},
+    {"ArgumentCutAtLimit", "ab%s!", {Text("cdef")}, 4, "abcd"},
+    {"NumberCutAtLimit", "#%d", {std::int32_t{-123}}, 3, "#-1"},
+    {"NothingAfterFullOutput", "abcd%s", {Text("x")}, 4, "abcd"},
+    {"ZeroLimit", "abc", {}, 0, ""},
+    {"LongLiteralStopsAt255", Text(300, 'L'), {}, 255, Text(255, 'L')},
+};
 
 Text Format(const FormatCase &c)
 {
@@ -76,20 +81,6 @@ TEST_P(Formatting, FillsTheTemplate)
     EXPECT_EQ(Format(GetParam()), GetParam().output);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directives, Formatting,
-    ::testing::Values(
-        FormatCase{"PercentAndText", "a%%b%sc", {Text("Q")}, 255, "a%bQc"},
-        FormatCase{"TrailingLonePercentIsDropped", "a%sb%", {Text("Q")}, 255, "aQb"},
-        FormatCase{"TextArgumentIsNotExamined", "<%s>", {Text("%d%s%")}, 255, "<%d%s%>"},
-        FormatCase{"ArgumentsInOrder", "%d/%s", {std::int32_t{-42}, Text("x")}, 255, "-42/x"},
-        FormatCase{"MinimumInteger", "%d", {std::int32_t{INT32_MIN}}, 255, "-2147483648"},
-        FormatCase{"LiteralCutAtLimit", "abcdef", {}, 4, "abcd"},
-        FormatCase{"ArgumentCutAtLimit", "ab%s!", {Text("cdef")}, 4, "abcd"},
-        FormatCase{"NumberCutAtLimit", "#%d", {std::int32_t{-123}}, 3, "#-1"},
-        FormatCase{"NothingAfterFullOutput", "abcd%s", {Text("x")}, 4, "abcd"},
-        FormatCase{"ZeroLimit", "abc", {}, 0, ""},
-        FormatCase{"LongLiteralStopsAt255", Text(300, 'L'), {}, 255, Text(255, 'L')}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(Formatting, Formats);
 
 } // namespace

@@ -4,6 +4,7 @@
 // reseeded, and the system clock read as local time.
 #include "number/Random.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,23 +42,20 @@ protected:
     }
 };
 
-// What AdvanceSeed returns when the generator holds the given state.
-std::uint32_t NextStateAfter(std::uint32_t state)
+struct SequenceCase : NamedCase
 {
-    return state * 134775813u + 1u;
-}
-
-struct SequenceCase
-{
-    const char *name;
     std::uint16_t range;
     std::vector<int> expected;
 };
 
-void PrintTo(const SequenceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const SequenceCase Sequences[] = {
+    {"Range1000", 1000, {0, 31, 861, 202, 272, 671, 318, 161, 372, 425}},
+    {"Range10", 10, {0, 0, 8, 2, 2, 6, 3, 1, 3, 4}},
+    {"Range6", 6, {0, 0, 5, 1, 1, 4, 1, 0, 2, 2}},
+    {"Range65535", 65535, {0, 2056, 56428, 13276, 17885}},
+    {"Range0", 0, {0, 0, 0, 0, 0}},
+    {"Range1", 1, {0, 0, 0, 0, 0}},
+};
 
 class StartupSequence : public GeneratorTest, public ::testing::WithParamInterface<SequenceCase>
 {};
@@ -68,15 +66,7 @@ TEST_P(StartupSequence, DrawsTheFixedValues)
     EXPECT_EQ(Draw(c.range, c.expected.size()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, StartupSequence,
-    ::testing::Values(
-        SequenceCase{"Range1000", 1000, {0, 31, 861, 202, 272, 671, 318, 161, 372, 425}},
-        SequenceCase{"Range10", 10, {0, 0, 8, 2, 2, 6, 3, 1, 3, 4}},
-        SequenceCase{"Range6", 6, {0, 0, 5, 1, 1, 4, 1, 0, 2, 2}},
-        SequenceCase{"Range65535", 65535, {0, 2056, 56428, 13276, 17885}},
-        SequenceCase{"Range0", 0, {0, 0, 0, 0, 0}}, SequenceCase{"Range1", 1, {0, 0, 0, 0, 0}}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(StartupSequence, Sequences);
 
 TEST_F(GeneratorTest, FirstStepsFromZero)
 {
@@ -93,18 +83,26 @@ TEST_F(GeneratorTest, EmptyRangesStillStep)
     EXPECT_EQ(RandomBelow(1000), 202);
 }
 
-struct ClockCase
+struct ClockCase : NamedCase
 {
-    const char *name;
     TimeOfDay reading;
-    std::uint32_t state;
-    std::vector<int> draws; // range 1000
+    std::uint32_t firstStep; // what AdvanceSeed gives right after the seeding
+    std::vector<int> draws;  // range 1000
 };
 
-void PrintTo(const ClockCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+// The state takes hours and minutes in its low half, seconds and hundredths
+// in its high one, each pair as high byte and low byte.
+const ClockCase Readings[] = {
+    {"Afternoon", {13, 45, 7, 89}, 0xE0F075E2, {878, 127, 234, 711, 96}}, // state 0x07590D2D
+    {"MidnightIsTheStartupState", {0, 0, 0, 0}, 1, {0, 31, 861, 202, 272}},
+    {"LastHundredthOfTheDay", {23, 59, 59, 99}, 0xD2C1E028, {}}, // state 0x3B63173B
+    // A field outside its range counts as the nearest end of it, so no
+    // reading makes a state that no time of day makes.
+    {"FieldsPastTheirEnds", {24, 0x1234, 60, 0x5678}, 0xD2C1E028, {}}, // state 0x3B63173B
+    {"LeapSecond", {13, 45, 60, 0}, 0xFF3375E2, {}},                   // state 0x3B000D2D
+    {"HundredHundredths", {0, 0, 7, 100}, 0x30EF0001, {}},             // state 0x07630000
+    {"NegativeFields", {-1, -60, -1, -100}, 1, {0, 31, 861}},
+};
 
 class ClockSeeding : public GeneratorTest, public ::testing::WithParamInterface<ClockCase>
 {};
@@ -116,23 +114,10 @@ TEST_P(ClockSeeding, StateAndDrawsFollowTheReading)
     SeedAt(c.reading);
     EXPECT_EQ(Draw(1000, c.draws.size()), c.draws);
     SeedAt(c.reading);
-    EXPECT_EQ(AdvanceSeed(), NextStateAfter(c.state));
+    EXPECT_EQ(AdvanceSeed(), c.firstStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, ClockSeeding,
-    ::testing::Values(
-        // Hours and minutes in the low half, seconds and hundredths in the high one.
-        ClockCase{"Afternoon", {13, 45, 7, 89}, 0x07590D2D, {878, 127, 234, 711, 96}},
-        ClockCase{"MidnightIsTheStartupState", {0, 0, 0, 0}, 0, {0, 31, 861, 202, 272}},
-        ClockCase{"LastHundredthOfTheDay", {23, 59, 59, 99}, 0x3B63173B, {}},
-        // A field outside its range counts as the nearest end of it, so no
-        // reading makes a state that no time of day makes.
-        ClockCase{"FieldsPastTheirEnds", {24, 0x1234, 60, 0x5678}, 0x3B63173B, {}},
-        ClockCase{"LeapSecond", {13, 45, 60, 0}, 0x3B000D2D, {}},
-        ClockCase{"HundredHundredths", {0, 0, 7, 100}, 0x07630000, {}},
-        ClockCase{"NegativeFields", {-1, -60, -1, -100}, 0, {0, 31, 861}}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(ClockSeeding, Readings);
 
 TEST(SystemClock, FieldsLieInTheirRanges)
 {
@@ -156,10 +141,35 @@ std::time_t WholeSecondsNow()
 
 // The reading is local time, not UTC: in a zone 5:30 east of Greenwich the
 // hours and minutes are shifted by that much.
+// Sets TZ for the life of the object and puts back what was there before.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char *zone)
+    {
+        if (const char *before = std::getenv("TZ"))
+            before_ = before;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (before_)
+            setenv("TZ", before_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    std::optional<std::string> before_;
+};
+
 TEST(SystemClock, ReadsLocalTime)
 {
-    setenv("TZ", "UTC-05:30", 1);
-    tzset();
+    const TimeZone zone("UTC-05:30");
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::time_t before = WholeSecondsNow();
         const TimeOfDay now = SystemTimeOfDay();
@@ -177,12 +187,14 @@ TEST(SystemClock, ReadsLocalTime)
 }
 #endif
 
-std::uint32_t StateOf(TimeOfDay t)
+bool SameHundredth(const TimeOfDay &a, const TimeOfDay &b)
 {
-    return static_cast<std::uint32_t>((t.seconds * 256 + t.hundredths) << 16 |
-                                      (t.hours * 256 + t.minutes));
+    return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds &&
+           a.hundredths == b.hundredths;
 }
 
+// The seeding from a reading is checked above; here the system clock must
+// be the reading that SeedFromClock takes when none is fixed.
 TEST_F(GeneratorTest, SeedsFromTheSystemClockWhenNoReadingIsFixed)
 {
     UseSystemClock();
@@ -191,10 +203,11 @@ TEST_F(GeneratorTest, SeedsFromTheSystemClockWhenNoReadingIsFixed)
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const TimeOfDay before = SystemTimeOfDay();
         SeedFromClock();
-        const std::uint32_t next = AdvanceSeed();
+        const std::uint32_t fromSystemClock = AdvanceSeed();
         const TimeOfDay after = SystemTimeOfDay();
-        if (StateOf(before) == StateOf(after)) {
-            EXPECT_EQ(next, NextStateAfter(StateOf(before)));
+        if (SameHundredth(before, after)) {
+            SeedAt(before);
+            EXPECT_EQ(fromSystemClock, AdvanceSeed());
             return;
         }
     }

@@ -5,26 +5,42 @@
 #include "number/Convert.h"
 #include "number/Exception.h"
 #include "number/Messages.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct AcceptedCase
+struct AcceptedCase : NamedCase
 {
-    const char *name;
     Text text;
     std::int32_t value;
 };
 
-void PrintTo(const AcceptedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const AcceptedCase Accepted[] = {
+    {"LeadingBlank", " 12", 12},
+    {"PlusSign", "+7", 7},
+    {"MinusZero", "-0", 0},
+    {"BlanksThenMinus", "  -5", -5},
+    {"HexUpper", "$1F", 31},
+    {"HexLowerLetters", "$abcdef", 11259375},
+    {"HexUpperLetters", "$ABCDEF", 11259375},
+    {"PlusBeforeHex", "+$10", 16},
+    {"MinusBeforeHex", "-$10", -16},
+    {"HexSevenDigitsBelowGuard", "$fffffff", 268435455},
+    {"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+    {"HexTopBitIsMinimum", "$80000000", INT32_MIN},
+    {"MinusHexNegatesThePattern", "-$FFFFFFFF", 1},
+    {"HexNineDigitsLeadingZeros", "$000000001", 1},
+    {"DecimalMaximum", "2147483647", INT32_MAX},
+    {"DecimalMinimum", "-2147483648", INT32_MIN},
+    {"TwelveLeadingZeros", "0000000000002147483647", INT32_MAX},
+    {"AboveSixteenBits", "65536", 65536},
+    {"BlanksFillTheWholeText", std::string(254, ' ') + "7", 7},
+};
 
 class TextAccepted : public ::testing::TestWithParam<AcceptedCase>
 {};
@@ -34,36 +50,37 @@ TEST_P(TextAccepted, GivesTheValue)
     EXPECT_EQ(TextToInteger(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TextAccepted,
-    ::testing::Values(
-        AcceptedCase{"LeadingBlank", " 12", 12}, AcceptedCase{"PlusSign", "+7", 7},
-        AcceptedCase{"MinusZero", "-0", 0}, AcceptedCase{"BlanksThenMinus", "  -5", -5},
-        AcceptedCase{"HexUpper", "$1F", 31}, AcceptedCase{"HexLowerLetters", "$abcdef", 11259375},
-        AcceptedCase{"HexUpperLetters", "$ABCDEF", 11259375},
-        AcceptedCase{"PlusBeforeHex", "+$10", 16}, AcceptedCase{"MinusBeforeHex", "-$10", -16},
-        AcceptedCase{"HexSevenDigitsBelowGuard", "$fffffff", 268435455},
-        AcceptedCase{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
-        AcceptedCase{"HexTopBitIsMinimum", "$80000000", INT32_MIN},
-        AcceptedCase{"MinusHexNegatesThePattern", "-$FFFFFFFF", 1},
-        AcceptedCase{"HexNineDigitsLeadingZeros", "$000000001", 1},
-        AcceptedCase{"DecimalMaximum", "2147483647", INT32_MAX},
-        AcceptedCase{"DecimalMinimum", "-2147483648", INT32_MIN},
-        AcceptedCase{"TwelveLeadingZeros", "0000000000002147483647", INT32_MAX},
-        AcceptedCase{"AboveSixteenBits", "65536", 65536},
-        AcceptedCase{"BlanksFillTheWholeText", std::string(254, ' ') + "7", 7}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(TextAccepted, Accepted);
 
-struct RejectedCase
+struct RejectedCase : NamedCase
 {
-    const char *name;
     Text text;
 };
 
-void PrintTo(const RejectedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const RejectedCase Rejected[] = {
+    {"Empty", ""},
+    {"BlanksOnly", "   "},
+    {"TrailingBlank", "12 "},
+    {"LeadingTab", "\t12"},
+    {"TrailingTab", "12\t"},
+    {"SignAlone", "-"},
+    {"BlankAfterSign", "- 5"},
+    {"TwoMinus", "--5"},
+    {"PlusMinus", "+-5"},
+    {"DollarAlone", "$"},
+    {"SignDollarAlone", "-$"},
+    {"SignAfterDollar", "$-10"},
+    {"HexPastThirtyTwoBits", "$100000000"},
+    {"HexNotADigit", "$1G"},
+    {"DecimalAboveMaximum", "2147483648"},
+    {"DecimalBelowMinimum", "-2147483649"},
+    {"DecimalPastGuard", "99999999999"},
+    {"Exponent", "1e3"},
+    {"CPrefix", "0x10"},
+    {"GroupSeparator", "1,000"},
+    {"Fraction", "1.0"},
+    {"NonAsciiCharacter", "1\xB9"},
+};
 
 class TextRejected : public ::testing::TestWithParam<RejectedCase>
 {};
@@ -81,22 +98,7 @@ TEST_P(TextRejected, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TextRejected,
-    ::testing::Values(
-        RejectedCase{"Empty", ""}, RejectedCase{"BlanksOnly", "   "},
-        RejectedCase{"TrailingBlank", "12 "}, RejectedCase{"LeadingTab", "\t12"},
-        RejectedCase{"TrailingTab", "12\t"}, RejectedCase{"SignAlone", "-"},
-        RejectedCase{"BlankAfterSign", "- 5"}, RejectedCase{"TwoMinus", "--5"},
-        RejectedCase{"PlusMinus", "+-5"}, RejectedCase{"DollarAlone", "$"},
-        RejectedCase{"SignDollarAlone", "-$"}, RejectedCase{"SignAfterDollar", "$-10"},
-        RejectedCase{"HexPastThirtyTwoBits", "$100000000"}, RejectedCase{"HexNotADigit", "$1G"},
-        RejectedCase{"DecimalAboveMaximum", "2147483648"},
-        RejectedCase{"DecimalBelowMinimum", "-2147483649"},
-        RejectedCase{"DecimalPastGuard", "99999999999"}, RejectedCase{"Exponent", "1e3"},
-        RejectedCase{"CPrefix", "0x10"}, RejectedCase{"GroupSeparator", "1,000"},
-        RejectedCase{"Fraction", "1.0"}, RejectedCase{"NonAsciiCharacter", "1\xB9"}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(TextRejected, Rejected);
 
 Text MessageFor(const Text &text)
 {
@@ -118,18 +120,19 @@ TEST(ConvertErrorMessage, IsTheTableTemplate)
     EXPECT_EQ(MessageFor("").substr(0, 3), "'' ");
 }
 
-struct LongTextCase
+struct LongTextCase : NamedCase
 {
-    const char *name;
     std::size_t textLength;
     std::size_t messageLength;
     Text ending;
 };
 
-void PrintTo(const LongTextCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+const LongTextCase LongTexts[] = {
+    {"FitsWithOneToSpare", 223, 254, "x' is not a valid integer value"},
+    {"FillsTheLimit", 224, 255, "x' is not a valid integer value"},
+    {"LosesTheLastLetter", 225, 255, "x' is not a valid integer valu"},
+    {"KeepsOnlyTheText", 255, 255, Text("'").append(254, 'x')},
+};
 
 class LongTextMessage : public ::testing::TestWithParam<LongTextCase>
 {};
@@ -144,14 +147,7 @@ TEST_P(LongTextMessage, IsCutAt255Characters)
     EXPECT_EQ(message.substr(message.size() - c.ending.size()), c.ending);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, LongTextMessage,
-    ::testing::Values(
-        LongTextCase{"FitsWithOneToSpare", 223, 254, "x' is not a valid integer value"},
-        LongTextCase{"FillsTheLimit", 224, 255, "x' is not a valid integer value"},
-        LongTextCase{"LosesTheLastLetter", 225, 255, "x' is not a valid integer valu"},
-        LongTextCase{"KeepsOnlyTheText", 255, 255, Text("'").append(254, 'x')}),
-    [](const auto &info) { return std::string(info.param.name); });
+NAMED_CASES(LongTextMessage, LongTexts);
 
 TEST(ConvertErrorMessage, NamesTheTextWithItsLeadingBlanks)
 {

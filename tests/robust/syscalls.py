@@ -7,6 +7,8 @@ its own and opens no network connection.
 
     syscalls.py <numgen executable> <work directory>
 
+NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
+
 The program runs with a fresh HOME and XDG directories inside the work
 directory. What the libraries beneath it do is allowed by name below, each
 with the reason, and printed, so the test output says what they touched.
@@ -218,7 +220,8 @@ def leftover_files(dirs):
 
 
 def main():
-    program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    program = os.path.abspath(sys.argv[1])
+    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
     dirs = {name: os.path.join(work, name.lower())
             for name in ("HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",

@@ -7,6 +7,8 @@ Start must answer every paste with the right number or the right error box.
 
     x_clipboard.py <numgen executable> <work directory>
 
+NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
+
 Uses the end-to-end harness of tests/e2e; the error box's text is read
 through the accessibility bus, as a screen reader reads it.
 """
@@ -49,7 +51,8 @@ def box_texts(s, pid, caption):
 
 
 def main():
-    program_path, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    program_path = os.path.abspath(sys.argv[1])
+    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
     failures = []
     with Session(work, accessible=True) as s:
         program = s.start(program_path)

@@ -2,7 +2,7 @@
 // What a screen reader learns about the main window: every control's role,
 // name and state through Qt's accessibility interfaces, before and after the
 // user works the window.
-#include "Unit1/Unit1.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,34 +52,22 @@ private slots:
     void aboutLinesAreRead();
 
 private:
-    TControl *Control(const QByteArray &name) const;
+    TControl *Control(const QByteArray &name) const
+    {
+        return fixture.ByName(QString::fromLatin1(name));
+    }
+
+    WindowFixture fixture;
 };
 
 void AccessibilityTest::init()
 {
-    Form1 = new TForm1;
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(fixture.Open());
 }
 
 void AccessibilityTest::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
-    CustomBound = false;
-}
-
-TControl *AccessibilityTest::Control(const QByteArray &name) const
-{
-    const std::pair<const char *, TControl *> controls[] = {
-        {"BitBtn1", Form1->BitBtn1}, {"BitBtn2", Form1->BitBtn2},     {"Edit1", Form1->Edit1},
-        {"Edit2", Form1->Edit2},     {"CheckBox1", Form1->CheckBox1}, {"Button1", Form1->Button1},
-        {"Button2", Form1->Button2}, {"Label1", Form1->Label1},       {"Label2", Form1->Label2},
-    };
-    for (const auto &[controlName, control] : controls)
-        if (name == controlName)
-            return control;
-    return nullptr;
+    fixture.Close();
 }
 
 void AccessibilityTest::rolesAndNames_data()
@@ -189,4 +177,4 @@ void AccessibilityTest::aboutLinesAreRead()
 }
 
 QTEST_MAIN(AccessibilityTest)
-#include "tests/e2e/AccessibilityTest.moc"
+#include "tests/Unit1/tst_form1_accessibility.moc"

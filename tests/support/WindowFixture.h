@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A fresh generator and a fresh, shown, active main window for every test,
-// the ways a user works the window's controls, and a watch that answers every
-// box the program opens and notes what it said.
+// A fresh generator and a fresh, shown and active main window for every
+// test, the control names the tests speak in, the ways a user works the
+// window's controls, and a watch that answers every box the program opens
+// and notes what it said.
 #include "Unit1/Unit1.h"
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
@@ -13,6 +14,7 @@
 #include "tests/support/FixedClock.h"
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
 
 #include <functional>
@@ -62,6 +64,35 @@ struct WindowFixture
             QFAIL(qPrintable("unexpected box: " + unexpected.front().text));
     }
 
+    // The member name of the control that owns this widget.
+    QString NameOf(const QWidget *widget) const
+    {
+        const TForm1 &f = *form;
+        const std::pair<const TControl *, const char *> names[] = {
+            {f.BitBtn1, "BitBtn1"}, {f.BitBtn2, "BitBtn2"}, {f.Bevel1, "Bevel1"},
+            {f.Image1, "Image1"},   {f.Edit1, "Edit1"},     {f.Label1, "Label1"},
+            {f.Label2, "Label2"},   {f.Edit2, "Edit2"},     {f.CheckBox1, "CheckBox1"},
+            {f.Button1, "Button1"}, {f.Bevel2, "Bevel2"},   {f.Label3, "Label3"},
+            {f.Label4, "Label4"},   {f.Label5, "Label5"},   {f.Label6, "Label6"},
+            {f.Label7, "Label7"},   {f.Button2, "Button2"},
+        };
+        for (const auto &[control, name] : names)
+            if (control && &control->Widget() == widget)
+                return QString::fromLatin1(name);
+        return widget ? QStringLiteral("<other>") : QStringLiteral("<none>");
+    }
+
+    TControl *ByName(const QString &name) const
+    {
+        for (TControl *control : form->Controls())
+            if (NameOf(&control->Widget()) == name)
+                return control;
+        return nullptr;
+    }
+
+    // The name of the control that has the keyboard focus, as Qt sees it.
+    QString Focused() const { return NameOf(QApplication::focusWidget()); }
+
     // A left click in the middle of the control.
     void Click(TControl &control) const { QTest::mouseClick(&control.Widget(), Qt::LeftButton); }
 
@@ -81,22 +112,6 @@ struct WindowFixture
 
     // What the result box shows.
     QString Result() const { return form->Edit1->text(); }
-
-    // The member name of the control that has the keyboard focus.
-    QString Focused() const
-    {
-        const QWidget *focus = QApplication::focusWidget();
-        const TForm1 &f = *form;
-        const std::pair<const TControl *, const char *> names[] = {
-            {f.BitBtn1, "BitBtn1"}, {f.BitBtn2, "BitBtn2"},     {f.Edit1, "Edit1"},
-            {f.Edit2, "Edit2"},     {f.CheckBox1, "CheckBox1"}, {f.Button1, "Button1"},
-            {f.Button2, "Button2"},
-        };
-        for (const auto &[control, name] : names)
-            if (&control->Widget() == focus)
-                return QString::fromLatin1(name);
-        return focus ? QStringLiteral("<other>") : QStringLiteral("<none>");
-    }
 };
 
 // Runs a test object with the guard and the title that the program itself
