@@ -20,6 +20,7 @@ the program's code runs (the kernel puts the stack's start at a random
 offset); the stack ladder runs under strace to tell that apart from a fault
 of the program, and starts such a rung again. The runtime-error box's button
 is checked to be a plain grey push button. Prints what every rung ended in.
+NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
 """
 import os
 import re
@@ -176,7 +177,7 @@ class Start:
         raise AssertionError(f"exit status {code} with no window: {said[-300:]}")
 
 
-def run_rung(s, work, exe, name, limit, traced=False, loader_crash_allowed=True):
+def run_rung(s, work, exe, name, limit, traced=False, box_loader_may_crash=True):
     """(ending, seconds, remark, loaders that crashed) of one rung, started again
     while its loader runs out of stack."""
     crashes = []
@@ -186,7 +187,7 @@ def run_rung(s, work, exe, name, limit, traced=False, loader_crash_allowed=True)
             ending, seconds, remark = start.ending()
             return ending, seconds, remark, crashes
         except LoaderCrash as crash:
-            if not loader_crash_allowed:
+            if str(crash) == "box image's loader" and not box_loader_may_crash:
                 raise AssertionError(f"the {crash} ran out of stack") from None
             crashes.append(str(crash))
             if len(crashes) > LOADER_RETRIES:
@@ -199,15 +200,15 @@ def stack_ladder(s, work, exe):
     rungs = [(f"{kib} KiB", f"--stack={kib * KIB}", True)
              for kib in sorted({k for k in STACK_RUNGS_KIB if k < default} | {default})]
     # With the hard limit left open the runtime-error box's image gets room
-    # of its own, so its loader never runs short.
+    # of its own, so its loader never runs short (the first image's may).
     rungs += [(f"{kib} KiB soft", f"--stack={kib * KIB}:unlimited", False)
               for kib in SOFT_ONLY_RUNGS_KIB]
     results, faults = [], []
-    for label, limit, crash_allowed in rungs:
+    for label, limit, box_loader_may_crash in rungs:
         try:
             ending, seconds, remark, crashes = run_rung(
                 s, work, exe, "stack-" + label.replace(" ", "-"), limit, traced=True,
-                loader_crash_allowed=crash_allowed)
+                box_loader_may_crash=box_loader_may_crash)
             note = f"; started again after: the {', the '.join(crashes)} ran out of stack" if crashes else ""
             results.append(f"stack {label:>13}: {ending} after {seconds:.2f} s"
                            f"{' (' + remark + ')' if remark else ''}{note}")
@@ -280,7 +281,8 @@ def memory_ladder(s, work, exe):
 
 
 def main():
-    exe, work, ladder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+    exe, ladder = os.path.abspath(sys.argv[1]), sys.argv[3]
+    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     with Session(os.path.join(work, "x")) as s:
