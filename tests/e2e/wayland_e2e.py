@@ -12,8 +12,10 @@ weston of the test's own.
   native    weston alone, only WAYLAND_DISPLAY set: the window opens as a
             Wayland surface with the application id; the compositor's record
             of the program's requests shows it. The headless compositor has
-            no way to send a close of its own, and the program does not yet
-            end on SIGTERM as on a close: the case stops it with SIGKILL.
+            no way to send a close of its own; the case stops the program
+            with SIGKILL. (SIGTERM would end it as a close does, but in the
+            sanitizer build the leak check at that exit reports what the
+            Wayland client library keeps.)
 
 The XWayland case ends with exit code 0. Exit codes of this script: 0
 passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
