@@ -3,6 +3,7 @@
 
 #include "Unit1/Developer.h"
 #include "controls/Cp1251.h"
+#include "controls/Look.h"
 #include "number/Convert.h"
 #include "number/Random.h"
 #include "number/Text.h"
@@ -173,9 +174,17 @@ constexpr ControlRow ControlTable[] = {
     // clang-format on
 };
 
+// A widget takes the default font when it is made, so the controls' face
+// becomes the default before the form itself is made.
+QWidget *WithControlFace(QWidget *owner)
+{
+    Look::UseFaceByDefault(FontFace, static_cast<int>(Font::TenPoint));
+    return owner;
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget *owner) : TForm(owner)
+TForm1::TForm1(QWidget *owner) : TForm(WithControlFace(owner))
 {
     Form1 = this;
     // The program makes one window; a window made later (as the tests do)

@@ -12,10 +12,16 @@
 #if defined(__linux__)
 #include <csignal>
 #include <pthread.h>
+#include <sys/auxv.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
+#endif
+
+#if defined(__GLIBC__)
+// The stack pointer at the program's entry, set by the dynamic loader.
+extern "C" void *__libc_stack_end;
 #endif
 
 namespace {
@@ -99,6 +105,55 @@ void CloseDescriptorsAboveStandard() noexcept
         close(static_cast<int>(fd));
 }
 
+bool StackFromThreadAttributes(std::uintptr_t &lowest, std::uintptr_t &highest)
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return false;
+    void *stackAddress = nullptr;
+    size_t stackSize = 0;
+    const bool known = pthread_attr_getstack(&attributes, &stackAddress, &stackSize) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!known)
+        return false;
+    lowest = reinterpret_cast<std::uintptr_t>(stackAddress);
+    highest = lowest + stackSize;
+    return true;
+}
+
+// The main thread's stack, as pthread_getattr_np gives it: from the page
+// above the entry stack pointer down to the size limit, counted from the top
+// of the stack's mapping. For the main thread that function parses all of
+// /proc/self/maps, which takes a good part of a millisecond at start-up; the
+// top of the mapping is known without it, since the first thing the system
+// puts there is the executable's file name, with one pointer's room above.
+// Only a limit the mapping below could cut short (none, or a very large one)
+// needs the mappings read.
+bool MainThreadStack(std::uintptr_t &lowest, std::uintptr_t &highest)
+{
+#if defined(__GLIBC__)
+    constexpr rlim_t LargestPlainLimit = rlim_t{1} << 30;
+    const auto page = static_cast<std::uintptr_t>(getauxval(AT_PAGESZ));
+    const auto *fileName = reinterpret_cast<const char *>(getauxval(AT_EXECFN));
+    const auto entry = reinterpret_cast<std::uintptr_t>(__libc_stack_end);
+    struct rlimit limit = {};
+    if (page != 0 && (page & (page - 1)) == 0 && fileName && entry != 0 &&
+        getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur <= LargestPlainLimit) {
+        const auto nameEnd = reinterpret_cast<std::uintptr_t>(fileName) + std::strlen(fileName) + 1;
+        const std::uintptr_t top = (nameEnd + sizeof(void *) + page - 1) & ~(page - 1);
+        const std::uintptr_t end = (entry & ~(page - 1)) + page;
+        if (entry < nameEnd && end <= top && top - end < limit.rlim_cur) {
+            const std::uintptr_t size = (limit.rlim_cur - (top - end)) / page * page;
+            highest = end;
+            lowest = end - size;
+            return true;
+        }
+    }
+#endif
+    return StackFromThreadAttributes(lowest, highest);
+}
+
 void OnFault(int signal, siginfo_t *info, void *context)
 {
     if (!IsStackExhausted(reinterpret_cast<std::uintptr_t>(info->si_addr))) {
@@ -120,17 +175,8 @@ void InstallStackOverflowHandler()
 {
 #if defined(__linux__)
     std::memcpy(runtimeErrorArgument, RuntimeErrorArgument, sizeof RuntimeErrorArgument);
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+    if (!MainThreadStack(guard.lowest, guard.highest))
         return;
-    void *stackAddress = nullptr;
-    size_t stackSize = 0;
-    const bool known = pthread_attr_getstack(&attributes, &stackAddress, &stackSize) == 0;
-    pthread_attr_destroy(&attributes);
-    if (!known)
-        return;
-    guard.lowest = reinterpret_cast<std::uintptr_t>(stackAddress);
-    guard.highest = guard.lowest + stackSize;
     guard.thread = static_cast<pid_t>(syscall(SYS_gettid));
 
     stack_t alternate = {};

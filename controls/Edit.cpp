@@ -40,8 +40,7 @@ void TEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Look::WindowFrame);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    Look::DrawFrame3D(painter, rect(), Look::WindowFrame, Look::WindowFrame);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)

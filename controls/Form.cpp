@@ -227,7 +227,7 @@ void TForm::RemoveControl(TControl &control)
 
 void TForm::ControlBoundsChanged(TControl &)
 {
-    if (destroying_)
+    if (destroying_ || !loaded_)
         return;
     UpdateScrollRange();
     client_->update();

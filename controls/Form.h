@@ -77,6 +77,10 @@ public:
 
     // The density the layout was scaled to (96 until Loaded()).
     int PixelsPerInch() const { return pixelsPerInch_; }
+    // Until Loaded() the form is being built: the labels leave sizing
+    // themselves and the form its scroll range to Loaded(), which does both
+    // once for the finished layout.
+    bool Loading() const { return !loaded_; }
 
 protected:
     // A derived form calls this at the end of its constructor, once it has

@@ -69,7 +69,7 @@ QSize TLabel::TextExtent(std::string_view text) const
 
 void TLabel::AdjustBounds()
 {
-    if (!autoSize_)
+    if (!autoSize_ || Owner().Loading())
         return;
     const QSize extent = TextExtent(caption_);
     SetBounds(Left(), Top(), extent.width(), extent.height());

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Look.h"
 
+#include "controls/Cp1251.h"
+
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -34,12 +37,12 @@ QPalette ClassicPalette()
 void DrawFrame3D(QPainter &painter, const QRect &r, const QColor &topLeft,
                  const QColor &bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    // One-pixel lines along the edges are filled as rectangles, which needs no
+    // stroking; the second pair covers the corners it shares with the first.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 QStyle *ClassicStyle()
@@ -55,6 +58,23 @@ QStyle *ClassicStyle()
             style->setParent(qApp);
     }
     return style;
+}
+
+void UseFaceByDefault(std::string_view name, int height)
+{
+    // The system's font: the default until the first call, kept by the
+    // message boxes afterwards.
+    const QFont system = QApplication::font("QMessageBox");
+    QFont face(ToQString(name));
+    face.setPixelSize(height);
+    // Every other property as before, so that a control's own font, resolved
+    // against the default, comes out exactly as it did.
+    face = face.resolve(system);
+    if (face == QApplication::font())
+        return;
+    QApplication::setFont(face);
+    for (const char *kind : {"QMessageBox", "QMenu"})
+        QApplication::setFont(system, kind);
 }
 
 } // namespace Look

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <string_view>
+
 class QPainter;
 class QRect;
 class QStyle;
@@ -35,4 +37,11 @@ void DrawFrame3D(QPainter &painter, const QRect &r, const QColor &topLeft,
 // application's own style then stays). Shared by all forms, owned by the
 // application object.
 QStyle *ClassicStyle();
+
+// Makes the controls' face the application's default font; called before the
+// first control is made. An edit box lays out its empty text in the default
+// font while it is made, before its own font applies, and a second face would
+// be loaded for that alone. Message boxes and menus keep the font the system
+// gave the application.
+void UseFaceByDefault(std::string_view name, int height);
 } // namespace Look

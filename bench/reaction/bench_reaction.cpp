@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reaction benchmark, in process on the offscreen platform unless another is
 // asked for: the time from a Start key press (Space on the focused Start
-// button) until the result box has been repainted, over 10,000 presses, and
-// the resident memory after 10 and after 100,000 presses.
+// button) until the result box has been repainted, over 10,000 presses; and
+// the resident memory after 10 and after 100,000 presses, then after 10 and
+// after 10,000 pairs of "About" and "<<".
 #include "Unit1/Unit1.h"
 #include "tests/support/ResidentMemory.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int TimedPresses = 10'000;
 constexpr int FewPresses = 10;
 constexpr int ManyPresses = 100'000;
+constexpr int FewPairs = 10;
+constexpr int ManyPairs = 10'000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -68,6 +71,23 @@ public:
         while (counter.paints == paints)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         return std::chrono::duration<double, std::micro>(Clock::now() - pressed).count();
+    }
+
+    // "About" and then "<<", each pressed with Space as the focus reaches
+    // it, each followed by the repaint it asks for.
+    void OpenAndCloseAbout()
+    {
+        form.FocusControl(*form.Button1);
+        QTest::keyClick(form.Button1, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        // The About panel leaves the focus on "<<".
+        const bool opened = form.Button2->Visible() && form.Label3->Caption() != "";
+        QTest::keyClick(form.Button2, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        if (!opened || form.Button2->Visible() || form.Label3->Caption() != "") {
+            std::fprintf(stderr, "the About panel did not open and close\n");
+            std::exit(1);
+        }
     }
 
 private:
@@ -120,5 +140,14 @@ int main(int argc, char *argv[])
     const long many = ResidentKiB();
     std::printf("Resident memory: %ld KiB after %d presses, %ld KiB after %d (%+ld KiB)\n", few,
                 FewPresses, many, ManyPresses, many - few);
+    for (int i = 0; i < FewPairs; ++i)
+        bench.OpenAndCloseAbout();
+    const long fewPairs = ResidentKiB();
+    for (int i = FewPairs; i < ManyPairs; ++i)
+        bench.OpenAndCloseAbout();
+    const long manyPairs = ResidentKiB();
+    std::printf("Resident memory: %ld KiB after %d About/\"<<\" pairs, %ld KiB after %d (%+ld "
+                "KiB)\n",
+                fewPairs, FewPairs, manyPairs, ManyPairs, manyPairs - fewPairs);
     return 0;
 }

@@ -2,17 +2,28 @@
 # SPDX-License-Identifier: MIT
 """Start-up benchmark: from exec to the main window's first complete paint on
 an Xvfb display, and the peak resident memory, for the program and for the
-floor (the leanest Qt Widgets window like it), side by side in one run.
+floor (the leanest Qt Widgets window like it), side by side in one run, with
+the installed programs a user might start instead beside them.
 
     bench/startup/startup.py [--runs N] [--no-build]
 
 Builds numgen_startup and startup_floor with the release preset, starts its
 own Xvfb, runs each a few times to warm the caches, then N times in turns, and
 prints the medians and the ratios program/floor.
+
+The program and the floor report their own phases (QuitAfterFirstPaint.cpp).
+The peers are timed from outside only, as whole processes: from the spawn to
+the first map of a top-level window on the display, seen as a MapNotify on
+the root window (SubstructureNotify); no window manager runs there, so a
+window is mapped the moment its client asks. The peer is then ended
+(SIGTERM to its process group) and its peak resident memory and CPU time are
+the kernel's figures for the process. The same map time is taken for the
+program and the floor too, for the column all rows share.
 """
 import argparse
 import os
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -20,9 +31,20 @@ import sys
 import tempfile
 import time
 
+try:
+    from Xlib import X, display as xdisplay  # Debian's python3-xlib
+except ImportError:
+    X = xdisplay = None
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "build", "release", "bench", "startup")
 PROGRAMS = [("program", "numgen_startup"), ("floor", "startup_floor")]
+# The programs a user might start instead: name, command line.
+PEERS = [("xcalc", ["xcalc"]),
+         ("galculator", ["galculator"]),
+         ("zenity --entry", ["zenity", "--entry"]),
+         ("kcalc", ["kcalc"]),
+         ("gnome-calculator", ["gnome-calculator"])]
 WARM_UP_RUNS = 3
 RUN_DEADLINE_S = 30
 
@@ -36,10 +58,12 @@ def build():
 
 
 def start_xvfb():
-    # A display number of our own, skipping any that another server holds.
+    # A display number of our own, skipping any that another server holds
+    # or has left its socket behind for.
     first = 600 + os.getpid() % 200
     for number in range(first, first + 100):
-        if os.path.exists(f"/tmp/.X{number}-lock"):
+        if os.path.exists(f"/tmp/.X{number}-lock") or \
+                os.path.exists(f"/tmp/.X11-unix/X{number}"):
             continue
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
@@ -62,22 +86,56 @@ PHASES = [("application-ns", "exec to application object"),
           ("first-paint-ns", "to first paint flushed")]
 
 
-def run_once(executable, env):
+class MapWatch:
+    """Notes when a top-level window is mapped on the display."""
+
+    def __init__(self, display_name):
+        self.display = xdisplay.Display(display_name)
+        self.display.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+
+    def fileno(self):
+        return self.display.fileno()
+
+    def drain(self):
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def mapped(self):
+        """Whether a top-level window (not a menu or tooltip) has been
+        mapped among the events that have arrived."""
+        seen = False
+        while self.display.pending_events():
+            event = self.display.next_event()
+            seen = seen or (event.type == X.MapNotify and not event.override)
+        return seen
+
+
+def run_once(executable, env, watch):
     """Returns the milliseconds from exec to each phase's end, keyed as
-    PHASES, "peak" in MiB and "cpu", the process's CPU milliseconds."""
+    PHASES, "mapped" (when a watch is given), "peak" in MiB and "cpu", the
+    process's CPU milliseconds."""
+    if watch:
+        watch.drain()
     read_end, write_end = os.pipe()
     started = time.monotonic_ns()
     pid = os.posix_spawn(executable, [executable], env,
                          file_actions=[(os.POSIX_SPAWN_DUP2, write_end, 1)])
     os.close(write_end)
+    result = {}
     output = b""
     deadline = time.monotonic() + RUN_DEADLINE_S
     while True:
-        ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+        waiting = [read_end] + ([watch] if watch and "mapped" not in result else [])
+        ready, _, _ = select.select(waiting, [], [], max(0, deadline - time.monotonic()))
         if not ready:
             os.kill(pid, signal.SIGKILL)
             os.waitpid(pid, 0)
             sys.exit(f"{executable} did not finish its first paint in {RUN_DEADLINE_S} s")
+        if watch in ready and watch.mapped():
+            result["mapped"] = (time.monotonic_ns() - started) / 1e6
+        if read_end not in ready:
+            continue
         chunk = os.read(read_end, 4096)
         if not chunk:
             break
@@ -88,7 +146,7 @@ def run_once(executable, env):
         sys.exit(f"{executable} ended with {os.waitstatus_to_exitcode(status)}")
     # CPU time, all threads, to the end of the process: less swayed than
     # the wall clock by whatever else the machine runs.
-    result = {"cpu": (usage.ru_utime + usage.ru_stime) * 1000}
+    result["cpu"] = (usage.ru_utime + usage.ru_stime) * 1000
     for line in output.decode().splitlines():
         key, _, value = line.partition(" ")
         if key.endswith("-ns"):
@@ -97,9 +155,72 @@ def run_once(executable, env):
             result["peak"] = int(value) / 1024  # the last report, at exit, counts
     missing = [key for key, _ in PHASES if key not in result] + \
         ([] if "peak" in result else ["peak-kib"])
+    if watch and "mapped" not in result:
+        missing.append("a mapped window")
     if missing:
         sys.exit(f"{executable} did not report {', '.join(missing)}")
     return result
+
+
+def end_group(pid):
+    """Ends the process group led by pid: SIGTERM, then SIGKILL if it is
+    still there after a grace time. Returns the leader's resource usage."""
+    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, RUN_DEADLINE_S)):
+        try:
+            os.killpg(pid, sig)
+        except ProcessLookupError:
+            pass
+        end = time.monotonic() + grace
+        while time.monotonic() < end:
+            reaped, _, usage = os.wait4(pid, os.WNOHANG)
+            if reaped:
+                return usage
+            time.sleep(0.005)
+    sys.exit(f"process {pid} did not end")
+
+
+def run_peer(argv, env, watch):
+    """Runs a peer until its first top-level window is mapped and ends it.
+    Returns "mapped" in milliseconds from the spawn, "peak" in MiB and "cpu"
+    in milliseconds, or None when it showed no window in time."""
+    watch.drain()
+    started = time.monotonic_ns()
+    pid = os.posix_spawnp(argv[0], argv, env, setsid=True, file_actions=[
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    mapped = usage = None
+    deadline = time.monotonic() + RUN_DEADLINE_S
+    while mapped is None and usage is None and time.monotonic() < deadline:
+        ready, _, _ = select.select([watch], [], [], 0.05)
+        if ready and watch.mapped():
+            mapped = (time.monotonic_ns() - started) / 1e6
+        else:
+            reaped, _, usage = os.wait4(pid, os.WNOHANG)
+            usage = usage if reaped else None
+    if usage is None:
+        usage = end_group(pid)
+    if mapped is None:
+        return None
+    return {"mapped": mapped, "peak": usage.ru_maxrss / 1024,
+            "cpu": (usage.ru_utime + usage.ru_stime) * 1000}
+
+
+def private_environment(display, scratch):
+    """The environment every run gets: the display, and a runtime directory
+    and a home of its own, which a peer may write its settings into."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY",)}
+    env["DISPLAY"] = display
+    runtime = os.path.join(scratch, "runtime")
+    os.mkdir(runtime, 0o700)  # as Qt wants it
+    env["XDG_RUNTIME_DIR"] = runtime
+    home = os.path.join(scratch, "home")
+    env["HOME"] = home
+    for key, path in (("XDG_CONFIG_HOME", ".config"), ("XDG_CACHE_HOME", ".cache"),
+                      ("XDG_DATA_HOME", ".local/share"), ("XDG_STATE_HOME", ".local/state")):
+        env[key] = os.path.join(home, path)
+        os.makedirs(env[key])
+    return env
 
 
 def main():
@@ -112,43 +233,70 @@ def main():
     if not args.no_build:
         build()
 
+    peers = [(name, argv) for name, argv in PEERS if shutil.which(argv[0])]
+    skipped = [(name, "not installed") for name, argv in PEERS if not shutil.which(argv[0])]
+    if X is None:
+        skipped = [(name, "python3-xlib missing, no map watch") for name, _ in peers] + skipped
+        peers = []
     xvfb, display = start_xvfb()
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY",)}
-    env["DISPLAY"] = display
-    runtime_dir = tempfile.TemporaryDirectory(prefix="startup-bench-")
-    env["XDG_RUNTIME_DIR"] = runtime_dir.name  # created 0700, as Qt wants it
-    results = {name: [] for name, _ in PROGRAMS}
+    scratch = tempfile.TemporaryDirectory(prefix="startup-bench-")
+    env = private_environment(display, scratch.name)
+    watch = MapWatch(display) if X is not None else None
+    # Every row of the table, run the same way in every turn.
+    rows = [(name, lambda target=target: run_once(os.path.join(BUILD, target), env, watch))
+            for name, target in PROGRAMS]
+    rows += [(name, lambda argv=argv: run_peer(argv, env, watch)) for name, argv in peers]
+    results = {name: [] for name, _ in rows}
     try:
         for _ in range(WARM_UP_RUNS):
-            for _, target in PROGRAMS:
-                run_once(os.path.join(BUILD, target), env)
+            for name, run in rows:
+                if name not in dict(skipped) and run() is None:
+                    skipped.append((name, f"showed no window within {RUN_DEADLINE_S} s"))
+        rows = [(name, run) for name, run in rows if name not in dict(skipped)]
         for i in range(args.runs):
-            # In turns, and each order half the time, so drift hits both alike.
-            order = PROGRAMS if i % 2 == 0 else PROGRAMS[::-1]
-            for name, target in order:
-                results[name].append(run_once(os.path.join(BUILD, target), env))
+            # In turns, and each order half the time, so drift hits all alike.
+            for name, run in (rows if i % 2 == 0 else rows[::-1]):
+                results[name].append(run())
     finally:
         xvfb.terminate()
         xvfb.wait()
-        runtime_dir.cleanup()
+        scratch.cleanup()
+    for name, _ in rows:
+        if None in results[name]:
+            skipped.append((name, "showed no window in a measured run"))
+            del results[name]
 
     def median(name, key):
         return statistics.median(run[key] for run in results[name])
 
+    def cell(name, key, unit, width):
+        known = name in results and key in results[name][0]
+        return f"{median(name, key):{width - len(unit) - 1}.1f} {unit}" if known else \
+            f"{'-':>{width}}"
+
     total = PHASES[-1][0]
+    mapped = watch is not None
     print(f"{args.runs} runs each on Xvfb {display}, nproc {len(os.sched_getaffinity(0))}, "
           f"load average {os.getloadavg()[0]:.1f}")
-    print(f"{'':10}{'start-up median':>17}{'min':>10}{'max':>10}{'peak RSS median':>18}"
-          f"{'CPU time median':>18}")
-    for name, _ in PROGRAMS:
-        times = [run[total] for run in results[name]]
-        print(f"{name:10}{median(name, total):14.1f} ms{min(times):7.1f} ms{max(times):7.1f} ms"
-              f"{median(name, 'peak'):14.1f} MiB{median(name, 'cpu'):15.1f} ms")
-    print(f"{'ratio':10}{median('program', total) / median('floor', total):15.2f}x{'':20}"
-          f"{median('program', 'peak') / median('floor', 'peak'):15.2f}x"
-          f"{median('program', 'cpu') / median('floor', 'cpu'):17.2f}x")
-    print("targets: start-up within 1.15x of the floor, memory within 1.10x")
+    print(f"{'':18}{'first paint median':>19}{'min':>10}{'max':>10}"
+          f"{'window mapped median':>22}{'peak RSS median':>17}{'CPU time median':>17}")
+    for name in results:
+        times = [run[total] for run in results[name]] if total in results[name][0] else []
+        extremes = f"{min(times):7.1f} ms{max(times):7.1f} ms" if times else f"{'-':>10}{'-':>10}"
+        print(f"{name:18}{cell(name, total, 'ms', 19)}{extremes}{cell(name, 'mapped', 'ms', 22)}"
+              f"{cell(name, 'peak', 'MiB', 17)}{cell(name, 'cpu', 'ms', 17)}")
+        if name == "floor":
+            def ratio(key):
+                return median("program", key) / median("floor", key)
+            print(f"{'ratio':18}{ratio(total):18.2f}x{'':20}"
+                  + (f"{ratio('mapped'):21.2f}x" if mapped else f"{'-':>22}")
+                  + f"{ratio('peak'):16.2f}x{ratio('cpu'):16.2f}x")
+    for name, reason in skipped:
+        print(f"{name:18}skipped: {reason}")
+    print("targets: start-up within 1.10x of the floor, memory within 1.10x")
+    print("peers: from the spawn to the first map of their window (MapNotify on the root, no "
+          "window manager), then ended; peak RSS and CPU time of the process as the kernel "
+          "counts them")
     print("\nMedian length of each phase:")
     print(f"{'':28}" + "".join(f"{name:>12}" for name, _ in PROGRAMS))
     previous = None

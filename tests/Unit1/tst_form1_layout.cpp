@@ -222,12 +222,14 @@ private slots:
         QTest::addColumn<QRect>("bitBtn1");
         QTest::addColumn<int>("fontA");
         QTest::addColumn<int>("fontB");
+        QTest::addColumn<QPoint>("label3");
         QTest::newRow("96 dpi, as stored")
-            << 96 << QSize(344, 156) << QRect(8, 96, 89, 25) << 13 << 11;
-        QTest::newRow("120 dpi") << 120 << QSize(430, 195) << QRect(10, 120, 111, 31) << 17 << 15;
+            << 96 << QSize(344, 156) << QRect(8, 96, 89, 25) << 13 << 11 << QPoint(328, 8);
+        QTest::newRow("120 dpi") << 120 << QSize(430, 195) << QRect(10, 120, 111, 31) << 17 << 15
+                                 << QPoint(410, 10);
         // 1.5 times: edges 145.5 and 181.5 round up, fonts 6.5 and 5.5 points too.
         QTest::newRow("144 dpi, halves away from zero")
-            << 144 << QSize(516, 234) << QRect(12, 144, 134, 38) << 22 << 18;
+            << 144 << QSize(516, 234) << QRect(12, 144, 134, 38) << 22 << 18 << QPoint(492, 12);
     }
 
     void scaled()
@@ -237,6 +239,7 @@ private slots:
         QFETCH(QRect, bitBtn1);
         QFETCH(int, fontA);
         QFETCH(int, fontB);
+        QFETCH(QPoint, label3);
         fixture.Close();
         OverrideDisplayDensity(density);
         QVERIFY(fixture.Open());
@@ -251,7 +254,7 @@ private slots:
         QCOMPARE(form.Button1->font().pixelSize(), fontB);
         const QFontMetrics metrics(form.Label3->font());
         QCOMPARE(form.Label3->size(), QSize(metrics.horizontalAdvance(' '), metrics.height()));
-        QCOMPARE(form.Label3->pos(), QPoint(ScaleEdge(328, density), ScaleEdge(8, density)));
+        QCOMPARE(form.Label3->pos(), label3);
         QVERIFY(!form.ScrollBox()->horizontalScrollBar()->isVisible());
         // Widths that an action sets later are not scaled.
         form.SetWidth(536);

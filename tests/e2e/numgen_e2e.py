@@ -47,16 +47,6 @@ ABOUT_WIDTH = 536 - FRAME_W
 CLOSED_WIDTH = 345 - FRAME_W
 
 
-def sequence(bound, count, seed=0):
-    """The program's published generator: s = s * 134775813 + 1 (mod 2^32),
-    value = (s * bound) >> 32, starting from state 0."""
-    values = []
-    for _ in range(count):
-        seed = (seed * 134775813 + 1) % 2**32
-        values.append((seed * bound) >> 32)
-    return values
-
-
 def scaled(value, dpi):
     """value * dpi / 96, rounded to the nearest integer, halves away from zero."""
     return (2 * value * dpi + 96) // 192
@@ -183,7 +173,8 @@ def case_hex_bound(s, exe, out):
     for _ in range(6):
         main.click(START)
         got.append(int(main.result()))
-    assert got == sequence(16, 6), f"{got}, want {sequence(16, 6)}"
+    want = [0, 0, 13, 3, 4, 10]  # the first draws from start-up below 16
+    assert got == want, f"{got}, want {want}"
     main.shoot(os.path.join(out, "hex-bound.png"))
 
 

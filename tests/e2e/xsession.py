@@ -123,6 +123,7 @@ class Session:
         self.workdir = workdir
         self.accessible = accessible
         self.window_manager = window_manager
+        self.wm_running = False
         self.a11y = None
         self.size = (width, height)
         self.procs = []
@@ -196,12 +197,22 @@ class Session:
         self.procs.append(subprocess.Popen(
             ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], env=self.env,
             stdout=subprocess.DEVNULL, stderr=self._log("openbox.log")))
+        self.wm_running = True
         # openbox claims the display (_NET_SUPPORTING_WM_CHECK) before it has
-        # read its settings and grabbed its key bindings, and it answers a
-        # frame extents request only from its event loop, which it enters
-        # after that. The server carries out one client's requests in order,
-        # so once the answer is on our window the key grabs are in place.
-        # Requests that come while it starts up are dropped: ask again.
+        # read its settings and grabbed its key bindings; it answers in its
+        # event loop, which it enters after that.
+        self.sync_window_manager("openbox to be ready for input")
+
+    def sync_window_manager(self, what="the window manager to catch up"):
+        """Waits until the window manager has handled every event that has
+        reached it so far, such as a click that it holds until it has
+        focused and raised the window. It answers a frame extents request
+        from its event loop, in turn; the server carries out one client's
+        requests in order, so once the answer is on our window, all it did
+        before is done. Requests that come while it starts up are dropped:
+        ask again."""
+        if not self.wm_running:
+            return
         probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         request, extents = self.atom("_NET_REQUEST_FRAME_EXTENTS"), self.atom("_NET_FRAME_EXTENTS")
 
@@ -210,7 +221,7 @@ class Session:
                 protocol.event.ClientMessage(window=probe, client_type=request, data=(32, [0] * 5)),
                 event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
             return probe.get_full_property(extents, Xatom.CARDINAL)
-        wait_for("openbox to be ready for input", answered)
+        wait_for(what, answered)
         probe.destroy()
         self.dpy.sync()
 
@@ -299,17 +310,25 @@ class Session:
         self.run("xdotool", "type", "--delay", "20", text)
 
     def click_at(self, x, y):
+        """A left click at (x, y) on the root. openbox holds a click on a
+        window until it has focused it and passes it on; keys sent in the
+        meantime would reach the window first. So this returns once openbox
+        has passed the click on. (xdotool exits after the server has carried
+        out its requests.)"""
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        self.sync_window_manager()
 
     def screenshot(self, path, rect=None, settled=False):
         """Saves the screen (or the rectangle x, y, w, h of it) as path; when
-        settled, first waits until two grabs in a row show the same pixels, so
-        that the window manager has drawn the frame anew."""
+        settled, first lets the window manager catch up (its frame drawn
+        anew) and waits until two grabs in a row show the same pixels (the
+        program done painting)."""
         crop = []
         if rect:
             x, y, w, h = rect
             crop = ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
         if settled:
+            self.sync_window_manager()
             last = [None]
 
             def steady():
