@@ -116,6 +116,13 @@ class Weston:
 
     def environment(self, x11):
         env = dict(self.base_env, WAYLAND_DISPLAY=self.socket)
+        # Qt's Wayland client library and Mesa's EGL keep some of what they
+        # allocate until the process ends, which the sanitizer build's leak
+        # check at exit reports. They are built without frame pointers: only
+        # a full unwind shows the library that tests/sanitizer/lsan.supp
+        # names.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         if x11:
             env["DISPLAY"] = self.x_display
         return env
