@@ -3,12 +3,13 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/FatalErrorBox.h"
-#include "controls/Cp1251.h"
+#include "app/StopBox.h"
 #include "number/Exception.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +29,29 @@ void ReleaseMouseCapture()
     }
 }
 
+// A picture of a window as it looked when the box came up, laid over the
+// window while the window is disabled. A disabled window takes no input, but
+// the window system draws its controls as before; Qt would grey them all.
+// The controls stay as they are under the picture, a control that was
+// disabled of its own keeps its grey in it.
+class FrozenLook : public QWidget
+{
+public:
+    explicit FrozenLook(QWidget &window) : QWidget(&window), picture_(window.grab())
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(QRect(QPoint(0, 0), window.size()));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+private:
+    QPixmap picture_;
+};
+
 // The program's top-level windows that are visible and enabled, disabled
 // while the box is up and enabled again afterwards, exactly these.
 class DisabledWindows
@@ -37,23 +61,31 @@ public:
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && window->isEnabled())
-                windows_.emplace_back(window);
+                windows_.push_back({window, nullptr});
         }
-        for (const QPointer<QWidget> &window : windows_)
-            window->setEnabled(false);
+        for (Disabled &disabled : windows_) {
+            disabled.look = new FrozenLook(*disabled.window);
+            disabled.window->setEnabled(false);
+        }
     }
     ~DisabledWindows()
     {
-        for (const QPointer<QWidget> &window : windows_) {
-            if (window)
-                window->setEnabled(true);
+        for (const Disabled &disabled : windows_) {
+            if (disabled.window)
+                disabled.window->setEnabled(true);
+            delete disabled.look.data();
         }
     }
     DisabledWindows(const DisabledWindows &) = delete;
     DisabledWindows &operator=(const DisabledWindows &) = delete;
 
 private:
-    std::vector<QPointer<QWidget>> windows_;
+    struct Disabled
+    {
+        QPointer<QWidget> window;
+        QPointer<FrozenLook> look;
+    };
+    std::vector<Disabled> windows_;
 };
 
 // The active window and the control in it that had the focus; disabling the
@@ -82,8 +114,7 @@ void ShowProgramErrorBox(const Exception &error)
 {
     const Text caption = ApplicationTitle().substr(0, MaxCaptionLength);
     const DisabledWindows disabled;
-    QMessageBox box(QMessageBox::Critical, ToQString(caption),
-                    ToQString(ErrorBoxText(error.Message())), QMessageBox::Ok);
+    StopBox box(caption, ErrorBoxText(error.Message()));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

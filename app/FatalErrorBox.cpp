@@ -3,11 +3,13 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/CodeAddress.h"
+#include "app/StopBox.h"
 #include "controls/Cp1251.h"
 #include "number/Exception.h"
 
-#include <QMessageBox>
+#include <QFileInfo>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -80,12 +82,36 @@ Text FatalErrorText(const ErrorDescription &error, std::string_view moduleName)
 void ShowFatalErrorBox(const std::exception_ptr &error)
 {
     const Text text = FatalErrorText(DescribeError(error), ModuleFileName(ExecutablePath()));
-    QMessageBox box(QMessageBox::Critical, ToQString("Application Error"), ToQString(text),
-                    QMessageBox::Ok);
+    StopBox box("Application Error", text);
     // The nearest Qt has to a system-modal box: above every other window and
     // blocking all of the program's windows.
     // (Setting the modality resets the window flags, so it goes first.)
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+void ShowFatalErrorBoxOrReport(const std::exception_ptr &error) noexcept
+{
+    try {
+        ShowFatalErrorBox(error);
+    } catch (...) {
+        ReportUnshownError(error);
+    }
+}
+
+void ReportUnshownError(const std::exception_ptr &error) noexcept
+{
+    try {
+        const QString path = ExecutablePath();
+        QString line = QFileInfo(path).fileName() + QStringLiteral(": ") +
+                       ToQString(FatalErrorText(DescribeError(error), ModuleFileName(path)));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QByteArray bytes = line.toLocal8Bit() + '\n';
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    } catch (...) {
+        std::fputs("Application Error\n", stderr);
+    }
+    std::fflush(stderr);
 }

@@ -28,3 +28,11 @@ Text FatalErrorText(const ErrorDescription &error, std::string_view moduleName);
 // Shows the box, stays-on-top and modal for the whole program, and returns
 // when the user has dismissed it.
 void ShowFatalErrorBox(const std::exception_ptr &error);
+
+// For an error outside every guard: shows the box; when not even the box can
+// be made (memory has run out again), reports the error as below instead.
+void ShowFatalErrorBoxOrReport(const std::exception_ptr &error) noexcept;
+
+// The box's text as one line on standard error, for an error that no box can
+// show: the application object could not be made, or the box itself failed.
+void ReportUnshownError(const std::exception_ptr &error) noexcept;

@@ -4,11 +4,15 @@
 #include "app/Application.h"
 #include "app/CodeAddress.h"
 #include "app/FatalErrorBox.h"
+#include "app/OwnStack.h"
 #include "app/RuntimeErrorBox.h"
 #include "app/StackOverflow.h"
+#include "app/Starvation.h"
+#include "app/Termination.h"
 #include "app/WindowSystem.h"
 #include "app/WindowSystemProbe.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 #include <memory>
@@ -30,6 +34,7 @@ void SwitchOffQtScaling()
 int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)> &createForms)
 {
     SwitchOffQtScaling();
+    KeepThreadStacksRoomy();
     if (IsRuntimeErrorMode(argc, argv))
         return RunRuntimeErrorMode(argv);
 
@@ -39,6 +44,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
     }
     NoteExecutableMapping();
     InstallStackOverflowHandler();
+    InstallTerminationHandler();
 
     std::unique_ptr<TApplication> application;
     try {
@@ -46,21 +52,26 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         application = std::make_unique<TApplication>();
     } catch (...) {
         // Without the application object there is nothing to show a box with.
+        ReportUnshownError(std::current_exception());
         return ExitFatalError;
     }
+    WatchThreadStarts(ExitFatalError);
+    // Ended from outside, the program closes its windows: the main window's
+    // close ends the loop and shutdown follows, as when the user closes it.
+    const TerminationWatch termination([] { QApplication::closeAllWindows(); });
 
     int exitCode = ExitNormal;
     try {
         createForms(*application);
         exitCode = application->Run();
     } catch (...) {
-        ShowFatalErrorBox(std::current_exception());
+        ShowFatalErrorBoxOrReport(std::current_exception());
         exitCode = ExitFatalError;
     }
     try {
         application->DestroyForms();
     } catch (...) {
-        ShowFatalErrorBox(std::current_exception());
+        ShowFatalErrorBoxOrReport(std::current_exception());
         exitCode = ExitFatalError;
     }
     application.reset();

@@ -3,12 +3,14 @@
 
 #include "app/CodeAddress.h"
 #include "app/DesktopIdentity.h"
+#include "app/OwnStack.h"
 #include "app/ProgramName.h"
+#include "app/Starvation.h"
+#include "app/StopBox.h"
+#include "app/Termination.h"
 #include "app/WindowSystemProbe.h"
-#include "controls/Cp1251.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <array>
 #include <cstdlib>
@@ -61,6 +63,31 @@ Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
     return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
 }
 
+namespace {
+int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
+{
+    static int argc = 1;
+    static auto name = std::to_array(ProgramName);
+    static char *arguments[] = {name.data(), nullptr};
+    std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
+    QApplication application(argc, arguments);
+    probe.reset();
+    WatchThreadStarts(failureCode);
+    TieToDesktopEntry(application);
+    const Text text = RuntimeErrorText(failureCode, offset);
+    // The box has no caption of the program's own; "Error" is what the system
+    // puts on a box without one.
+    StopBox box("Error", text);
+    // Ended from outside, the box closes as if answered.
+    const TerminationWatch termination([&box] { box.close(); });
+    // (Setting the modality resets the window flags, so it goes first.)
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    return failureCode;
+}
+} // namespace
+
 int RunRuntimeErrorMode(char *argv[])
 {
     const int failureCode = std::atoi(argv[2]);
@@ -74,20 +101,15 @@ int RunRuntimeErrorMode(char *argv[])
 #endif
     const std::uintptr_t offset =
         std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
-    static int argc = 1;
-    static auto name = std::to_array(ProgramName);
-    static char *arguments[] = {name.data(), nullptr};
-    std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
-    QApplication application(argc, arguments);
-    probe.reset();
-    TieToDesktopEntry(application);
-    const Text text = RuntimeErrorText(failureCode, offset);
-    // The box has no caption of the program's own; "Error" is what the system
-    // puts on a box without one.
-    QMessageBox box(QMessageBox::Critical, ToQString("Error"), ToQString(text), QMessageBox::Ok);
-    // (Setting the modality resets the window flags, so it goes first.)
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-    return failureCode;
+    InstallTerminationHandler();
+    // This image inherits the stack limit under which the stack ran out, so
+    // the box gets a stack of its own.
+    return RunOnOwnStack(BoxStackSize, [failureCode, offset] {
+        try {
+            return ShowRuntimeErrorBox(failureCode, offset);
+        } catch (...) {
+            // Not even the box could be made; the exit code still tells.
+            return failureCode;
+        }
+    });
 }

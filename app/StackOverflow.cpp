@@ -2,6 +2,7 @@
 #include "app/StackOverflow.h"
 
 #include "app/CodeAddress.h"
+#include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/RuntimeErrorBox.h"
 
@@ -105,6 +106,21 @@ void CloseDescriptorsAboveStandard() noexcept
         close(static_cast<int>(fd));
 }
 
+// The fresh image starts under the same stack limit as this one, small
+// enough perhaps that its loader cannot run: its soft limit goes up to the
+// box's stack size where the hard limit allows. (The box itself runs on a
+// stack of its own, for a hard limit that is small too.)
+void GiveTheBoxImageRoom() noexcept
+{
+    struct rlimit limit = {};
+    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur >= BoxStackSize)
+        return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > BoxStackSize
+                         ? BoxStackSize
+                         : limit.rlim_max;
+    setrlimit(RLIMIT_STACK, &limit);
+}
+
 bool StackFromThreadAttributes(std::uintptr_t &lowest, std::uintptr_t &highest)
 {
     pthread_attr_t attributes;
@@ -163,6 +179,7 @@ void OnFault(int signal, siginfo_t *info, void *context)
     FormatFailureCode(StackOverflowFailure, failureCodeArgument);
     FormatCodeAddress(ExecutableOffset(FaultingInstruction(context)), codeAddressArgument);
     CloseDescriptorsAboveStandard();
+    GiveTheBoxImageRoom();
     char *arguments[] = {programName.data(), runtimeErrorArgument, failureCodeArgument,
                          codeAddressArgument, nullptr};
     execve("/proc/self/exe", arguments, environ);

@@ -13,6 +13,12 @@
 // process id, shows the box "Runtime error 202 at HHHH:LLLL." and ends with
 // the failure code. When the exec fails, the process ends with the failure
 // code without a box.
+//
+// The fresh image inherits the stack limit under which the stack ran out.
+// Before the exec the handler raises the soft limit to the box's stack size
+// where the hard limit allows (two plain system calls); the box image then
+// runs the box on a thread with a stack of its own, and Qt's threads get at
+// least 1 MiB, so the box shows also under a small hard limit.
 
 inline constexpr int StackOverflowFailure = 202;
 

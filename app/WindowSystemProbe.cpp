@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowSystemProbe.h"
 
+#include "app/Starvation.h"
 #include "app/WindowSystem.h"
 
 #include <cstdlib>
@@ -36,6 +37,7 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
     // Qt's only fatal error while it starts is a window system it cannot
     // reach (no display, no usable platform plugin). Qt's own report of it
     // is several lines about reinstalling; one line says what was missing.
+    EndOnThreadFailure(type, text, failureExitCode);
     if (type == QtFatalMsg) {
         ReportWindowSystemFailure();
         std::_Exit(failureExitCode);

@@ -7,8 +7,36 @@
 #include <QFont>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+// The classic style with the default-button frame drawn on the button's whole
+// rectangle: Qt's own leaves the right column and the bottom row out, so an
+// active button looked one pixel smaller than a plain one.
+class FullFrameStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameDefaultButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect &r = option->rect;
+        const QColor frame = option->palette.color(QPalette::Shadow);
+        painter->fillRect(r.left(), r.top(), r.width(), 1, frame);
+        painter->fillRect(r.left(), r.bottom(), r.width(), 1, frame);
+        painter->fillRect(r.left(), r.top(), 1, r.height(), frame);
+        painter->fillRect(r.right(), r.top(), 1, r.height(), frame);
+    }
+};
+} // namespace
 
 namespace Look {
 
@@ -53,9 +81,11 @@ QStyle *ClassicStyle()
     static QPointer<QStyle> style;
     if (madeFor != qApp) {
         madeFor = qApp;
-        style = QStyleFactory::create(QStringLiteral("Windows"));
-        if (style)
+        style = nullptr;
+        if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+            style = new FullFrameStyle(windows);
             style->setParent(qApp);
+        }
     }
     return style;
 }

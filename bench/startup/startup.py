@@ -21,6 +21,8 @@ the kernel's figures for the process. The same map time is taken for the
 program and the floor too, for the column all rows share.
 """
 import argparse
+import ctypes
+import ctypes.util
 import os
 import select
 import shutil
@@ -30,11 +32,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
-try:
-    from Xlib import X, display as xdisplay  # Debian's python3-xlib
-except ImportError:
-    X = xdisplay = None
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "build", "release", "bench", "startup")
@@ -86,37 +83,66 @@ PHASES = [("application-ns", "exec to application object"),
           ("first-paint-ns", "to first paint flushed")]
 
 
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
+                ("window", ctypes.c_ulong), ("override_redirect", ctypes.c_int)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
 class MapWatch:
-    """Notes when a top-level window is mapped on the display."""
+    """Notes when a top-level window is mapped on the display: a client of
+    the display of its own (Xlib through ctypes), listening to the root
+    window's SubstructureNotify events."""
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
     def __init__(self, display_name):
-        self.display = xdisplay.Display(display_name)
-        self.display.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        self.display.sync()
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        for name in ("XSync",):
+            getattr(xlib, name).argtypes = [ctypes.c_void_p, ctypes.c_int]
+        for name in ("XConnectionNumber", "XPending"):
+            getattr(xlib, name).argtypes = [ctypes.c_void_p]
+        xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        self.xlib = xlib
+        self.display = xlib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            sys.exit(f"cannot open display {display_name}")
+        xlib.XSelectInput(self.display, xlib.XDefaultRootWindow(self.display),
+                          self.SUBSTRUCTURE_NOTIFY_MASK)
+        xlib.XSync(self.display, 0)
+        self.event = XEvent()
 
     def fileno(self):
-        return self.display.fileno()
-
-    def drain(self):
-        while self.display.pending_events():
-            self.display.next_event()
+        return self.xlib.XConnectionNumber(self.display)
 
     def mapped(self):
         """Whether a top-level window (not a menu or tooltip) has been
         mapped among the events that have arrived."""
         seen = False
-        while self.display.pending_events():
-            event = self.display.next_event()
-            seen = seen or (event.type == X.MapNotify and not event.override)
+        while self.xlib.XPending(self.display):
+            self.xlib.XNextEvent(self.display, ctypes.byref(self.event))
+            if self.event.type == self.MAP_NOTIFY and not self.event.xmap.override_redirect:
+                seen = True
         return seen
+
+    def drain(self):
+        self.mapped()
 
 
 def run_once(executable, env, watch):
     """Returns the milliseconds from exec to each phase's end, keyed as
-    PHASES, "mapped" (when a watch is given), "peak" in MiB and "cpu", the
-    process's CPU milliseconds."""
-    if watch:
-        watch.drain()
+    PHASES, "mapped" (its window, as the watch saw it), "peak" in MiB and
+    "cpu", the process's CPU milliseconds."""
+    watch.drain()
     read_end, write_end = os.pipe()
     started = time.monotonic_ns()
     pid = os.posix_spawn(executable, [executable], env,
@@ -126,7 +152,7 @@ def run_once(executable, env, watch):
     output = b""
     deadline = time.monotonic() + RUN_DEADLINE_S
     while True:
-        waiting = [read_end] + ([watch] if watch and "mapped" not in result else [])
+        waiting = [read_end] + ([watch] if "mapped" not in result else [])
         ready, _, _ = select.select(waiting, [], [], max(0, deadline - time.monotonic()))
         if not ready:
             os.kill(pid, signal.SIGKILL)
@@ -155,7 +181,7 @@ def run_once(executable, env, watch):
             result["peak"] = int(value) / 1024  # the last report, at exit, counts
     missing = [key for key, _ in PHASES if key not in result] + \
         ([] if "peak" in result else ["peak-kib"])
-    if watch and "mapped" not in result:
+    if "mapped" not in result:
         missing.append("a mapped window")
     if missing:
         sys.exit(f"{executable} did not report {', '.join(missing)}")
@@ -235,13 +261,10 @@ def main():
 
     peers = [(name, argv) for name, argv in PEERS if shutil.which(argv[0])]
     skipped = [(name, "not installed") for name, argv in PEERS if not shutil.which(argv[0])]
-    if X is None:
-        skipped = [(name, "python3-xlib missing, no map watch") for name, _ in peers] + skipped
-        peers = []
     xvfb, display = start_xvfb()
     scratch = tempfile.TemporaryDirectory(prefix="startup-bench-")
     env = private_environment(display, scratch.name)
-    watch = MapWatch(display) if X is not None else None
+    watch = MapWatch(display)
     # Every row of the table, run the same way in every turn.
     rows = [(name, lambda target=target: run_once(os.path.join(BUILD, target), env, watch))
             for name, target in PROGRAMS]
@@ -275,7 +298,6 @@ def main():
             f"{'-':>{width}}"
 
     total = PHASES[-1][0]
-    mapped = watch is not None
     print(f"{args.runs} runs each on Xvfb {display}, nproc {len(os.sched_getaffinity(0))}, "
           f"load average {os.getloadavg()[0]:.1f}")
     print(f"{'':18}{'first paint median':>19}{'min':>10}{'max':>10}"
@@ -289,7 +311,7 @@ def main():
             def ratio(key):
                 return median("program", key) / median("floor", key)
             print(f"{'ratio':18}{ratio(total):18.2f}x{'':20}"
-                  + (f"{ratio('mapped'):21.2f}x" if mapped else f"{'-':>22}")
+                  + f"{ratio('mapped'):21.2f}x"
                   + f"{ratio('peak'):16.2f}x{ratio('cpu'):16.2f}x")
     for name, reason in skipped:
         print(f"{name:18}skipped: {reason}")

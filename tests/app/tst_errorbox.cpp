@@ -9,6 +9,7 @@
 #include "tests/app/StandInForm.h"
 #include "tests/support/BoxWatch.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -63,6 +64,7 @@ private slots:
         QCOMPARE(seen.caption, QString::fromUtf8(qgetenv("EXPECTED_CAPTION")));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, OkOnly); // one button, OK
+        QVERIFY(!seen.buttonPictures);
         QVERIFY(seen.ownerless);
         QVERIFY(seen.applicationModal);
     }
@@ -93,6 +95,44 @@ private slots:
         QCOMPARE(form->button->text(), QStringLiteral("Button")); // the window still works
     }
 
+    // Disabled while the box waits, the window is drawn as before: its
+    // controls are not greyed, and one that is disabled of its own stays grey.
+    void theDisabledWindowKeepsItsLook()
+    {
+        auto *label = new QLabel(QStringLiteral("Disabled of its own"), form);
+        label->setGeometry(120, 8, 190, 25);
+        label->setEnabled(false);
+        label->show();
+        form->edit->setText(QStringLiteral("text"));
+        QTRY_VERIFY(form->button->hasFocus());
+        const QImage before = form->grab().toImage();
+
+        QImage during;
+        BoxWatch boxes([&] {
+            QVERIFY(!form->isEnabled());
+            during = form->grab().toImage();
+        });
+        RunHandler([] { throw Exception("failed"); });
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        QCOMPARE(during, before);
+
+        // In that picture the label's text is grey, the edit box's black.
+        const auto darkest = [&](QWidget *widget) {
+            int value = 255;
+            const QRect area = widget->geometry();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    value = std::min(value, qGray(during.pixel(x, y)));
+            }
+            return value;
+        };
+        const QColor grey = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+        QVERIFY2(darkest(label) >= qGray(grey.rgb()) - 8, "the disabled label is not grey");
+        QVERIFY2(darkest(form->edit) < 64, "the enabled edit box is greyed");
+        QTRY_VERIFY(form->button->hasFocus());
+        delete label;
+    }
+
     void anObjectThatIsNotAnExceptionGetsTheFatalBoxAndTheProgramGoesOn()
     {
         BoxWatch boxes;
@@ -111,6 +151,7 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("boom."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, OkOnly);
+        QVERIFY(!seen.buttonPictures);
         QVERIFY(seen.staysOnTop);
         QVERIFY(seen.applicationModal);
         QVERIFY(form->isEnabled());

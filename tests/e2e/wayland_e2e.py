@@ -12,10 +12,11 @@ weston of the test's own.
   native    weston alone, only WAYLAND_DISPLAY set: the window opens as a
             Wayland surface with the application id; the compositor's record
             of the program's requests shows it. The headless compositor has
-            no way to send a close of its own, and the program does not yet
-            end on SIGTERM as on a close: the case stops it with SIGKILL.
+            no input and no way to send a close of its own, so the case ends
+            the program with SIGTERM, as a task manager does, which the
+            program answers as a close of its window.
 
-The XWayland case ends with exit code 0. Exit codes of this script: 0
+Both end with exit code 0. Exit codes of this script: 0
 passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
 files in place of DIR/wayland-CASE; --list prints the cases for CMake.
 """
@@ -24,6 +25,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import socket as sockets
 import subprocess
 import sys
@@ -114,6 +116,13 @@ class Weston:
 
     def environment(self, x11):
         env = dict(self.base_env, WAYLAND_DISPLAY=self.socket)
+        # Qt's Wayland client library and Mesa's EGL keep some of what they
+        # allocate until the process ends, which the sanitizer build's leak
+        # check at exit reports. They are built without frame pointers: only
+        # a full unwind shows the library that tests/sanitizer/lsan.supp
+        # names.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         if x11:
             env["DISPLAY"] = self.x_display
         return env
@@ -220,6 +229,8 @@ def case_native(weston, exe, workdir):
         wait_for("the window's first buffer", lambda: re.search(
             r"set_app_id\(\"" + re.escape(desktop_id) + r"\"\)(?s:.*)rq wl_surface@\d+\.attach",
             weston.text()))
+        program.send_signal(signal.SIGTERM)
+        finished(program, workdir)
     finally:
         if program.poll() is None:
             program.kill()

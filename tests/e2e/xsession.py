@@ -352,6 +352,24 @@ class Session:
         self.run("import", "-window", "root", *crop, path)
         return path
 
+    def pixels(self, rect, settled=False):
+        """The pixels of the rectangle x, y, w, h of the screen; when settled,
+        once two grabs in a row show the same."""
+        x, y, w, h = rect
+
+        def grab():
+            return Pixels(w, h, self.run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                                         "+repage", "-depth", "8", "rgb:-"))
+        if not settled:
+            return grab()
+        last = [None]
+
+        def steady():
+            now = grab()
+            same, last[0] = now == last[0], now
+            return now if same else None
+        return wait_for("the screen to settle", steady)
+
     def clipboard(self):
         result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
                                 capture_output=True, timeout=DEADLINE)
@@ -379,6 +397,25 @@ class Session:
         program = Program(self, executable)
         self.programs.append(program)
         return program
+
+
+class Pixels:
+    """A grabbed rectangle of the screen: width x height pixels, 8-bit RGB."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def __eq__(self, other):
+        return isinstance(other, Pixels) and (self.width, self.height, self.data) == (
+            other.width, other.height, other.data)
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def differing(self, other):
+        """How many pixels differ from those of a grab of the same size."""
+        return sum(1 for i in range(0, len(self.data), 3) if self.data[i:i + 3] != other.data[i:i + 3])
 
 
 class Window:

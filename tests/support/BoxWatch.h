@@ -18,6 +18,7 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons; // NoButton for a button of its own
+    bool buttonPictures = false;                // a button carries a picture beside its caption
     bool ownerless = false;
     bool applicationModal = false;
     bool staysOnTop = false;
@@ -61,8 +62,10 @@ private:
             box.isMessageBox = true;
             box.text = message->text();
             box.icon = message->icon();
-            for (QAbstractButton *button : message->buttons())
+            for (QAbstractButton *button : message->buttons()) {
                 box.buttons << message->standardButton(button);
+                box.buttonPictures = box.buttonPictures || !button->icon().isNull();
+            }
         }
         seen_.push_back(box);
         if (whileShown_)

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the program does when the system gives it too little to run on.
+//
+// Address space (ulimit -v): Qt and the libraries under it do not survive
+// running out of memory while they start (GLib aborts, some libraries crash,
+// Qt waits for a thread it could not start, library initialisers throw).
+// So before any library initialises, the program checks that the room a
+// start-up takes is there, with a wide margin; without it the process ends
+// at once as a task that cannot start, exit code 255, with one line on
+// standard error. (On Linux; elsewhere nothing is checked.)
+//
+// Threads (ulimit -u, or too little address space for a thread's stack): Qt
+// reports a thread it could not start and then waits for it forever. The
+// program ends at once instead, with one line on standard error. No box can
+// be shown then: Qt is stuck in the middle of setting itself up.
+
+inline constexpr int NoRoomToStartExitCode = 255;
+
+// When text is Qt's report of a thread it could not start, writes one line
+// on standard error and ends the process at once with exitCode; otherwise
+// returns. For Qt's message handlers.
+void EndOnThreadFailure(QtMsgType type, const QString &text, int exitCode);
+
+// Installs a Qt message handler, in front of the one there is, that ends the
+// process with exitCode on such a report; the handler stays for good.
+void WatchThreadStarts(int exitCode);

@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Starts the real program under a ladder of starved limits, on a private
+Xvfb display with openbox, and checks how each start ends.
+
+    starved.py <numgen executable> <work directory> stack|memory
+
+stack   the stack limit (ulimit -s, soft and hard) from 16 KiB up to the
+        default, and three soft limits with no hard limit;
+memory  the address-space limit (ulimit -v) from below the smallest at which
+        the libraries load up to above the one at which the window opens:
+        both found first, then every rung in between, finer near the window.
+
+Every start must end in one of: the main window (closed, then exit code 0),
+the runtime-error box "Error" (closed, then 202), the fatal error box
+"Application Error" (closed, then 1), exit code 255, or the dynamic loader's
+refusal (127); within a few seconds, and never by a signal. At the smallest
+stacks the dynamic loader itself sometimes runs out of stack before any of
+the program's code runs (the kernel puts the stack's start at a random
+offset); the stack ladder runs under strace to tell that apart from a fault
+of the program, and starts such a rung again. The runtime-error box's button
+is checked to be a plain grey push button. Prints what every rung ended in.
+NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
+"""
+import os
+import re
+import resource
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import Session, Timeout, Window, finish, wait_for  # noqa: E402
+from numgen_e2e import CAPTION, plain_button  # noqa: E402
+
+# How long a start may take to show how it ends, and a closed window to end.
+RUNG_DEADLINE_S = 10
+# Starts again of a rung whose loader ran out of stack, at most.
+LOADER_RETRIES = 10
+
+MAIN, RUNTIME, FATAL, NO_START, LOADER = (
+    "main window", "runtime-error box, 202", "fatal error box, 1", "exit 255", "loader refusal, 127")
+BOX_EXIT = {CAPTION: (MAIN, 0), "Error": (RUNTIME, 202), "Application Error": (FATAL, 1)}
+
+KIB = 1024
+STACK_RUNGS_KIB = [16, 20, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 256, 384, 512,
+                   1024, 2048, 4096, 8192]
+SOFT_ONLY_RUNGS_KIB = [16, 32, 64]
+MEMORY_LOW, MEMORY_HIGH = 8 * 1024 * KIB, 1024 * 1024 * KIB
+COARSE, FINE = 512 * KIB, 64 * KIB
+
+
+class LoaderCrash(Exception):
+    """The dynamic loader of an image ran out of stack before the program's
+    code ran."""
+
+
+def windows_of(s, pid):
+    found = []
+    for xwin in s.clients():
+        owner = s.prop(xwin, "_NET_WM_PID")
+        if owner and owner[0] == pid:
+            found.append(Window(s, xwin))
+    return found
+
+
+def trace_phase(log_path, pid):
+    """Where the traced process was when it ended: in the loader or in the
+    program's code, of the first image or of the runtime-error box's."""
+    phase = "first image's loader"
+    with open(log_path, errors="replace") as log:
+        for line in log:
+            if not line.startswith(f"{pid} "):
+                continue
+            if "rt_sigaction(SIGSEGV" in line and "SA_ONSTACK" in line:
+                phase = "first image"  # the program's fault handler is set up
+            elif "execve(\"/proc/self/exe\"" in line or (
+                    "<... execve resumed>" in line and phase == "first image"):
+                if line.rstrip().endswith("= 0"):
+                    phase = "box image's loader"
+            elif "rt_sigprocmask(SIG_UNBLOCK, [SEGV]" in line:
+                phase = "box image"  # the box mode has begun
+    return phase
+
+
+class Start:
+    """One start of the program under a limit."""
+
+    def __init__(self, s, work, exe, name, limit, traced):
+        self.s, self.traced = s, traced
+        self.output = os.path.join(work, f"{name}.log")
+        self.trace = os.path.join(work, f"{name}.strace")
+        command = ["prlimit", limit, exe]
+        if traced:
+            command = ["strace", "-f", "-qq", "-o", self.trace, "-e",
+                       "trace=execve,rt_sigaction,rt_sigprocmask", "-e", "signal=SIGSEGV",
+                       *command]
+        self.started = time.monotonic()
+        with open(self.output, "wb") as out:
+            self.proc = subprocess.Popen(command, env=s.env, cwd=work, stdout=out,
+                                         stderr=subprocess.STDOUT)
+        self.pid = self.proc.pid if not traced else wait_for(
+            "strace's first line", self._traced_pid, deadline=RUNG_DEADLINE_S)
+
+    def _traced_pid(self):
+        if not os.path.exists(self.trace):
+            return None
+        with open(self.trace) as log:
+            first = log.readline()
+        match = re.match(r"(\d+) ", first)
+        return int(match.group(1)) if match else None
+
+    def said(self):
+        with open(self.output, "rb") as out:
+            return out.read().decode("utf-8", "replace").strip()
+
+    def wchan(self):
+        try:
+            with open(f"/proc/{self.pid}/wchan") as wchan:
+                return wchan.read().strip()
+        except OSError:
+            return "gone"
+
+    def ending(self):
+        """(ending, seconds, remark) once the start has shown how it ends;
+        raises AssertionError for an ending that is not allowed."""
+        def shown():
+            code = self.proc.poll()
+            if code is not None:
+                return ("exit", code)
+            for window in windows_of(self.s, self.pid):
+                if window.title() in BOX_EXIT:
+                    return ("window", window)
+            return None
+        try:
+            kind, what = wait_for("an ending", shown, deadline=RUNG_DEADLINE_S,
+                                  seen=lambda: f"no window and no exit; it waits in {self.wchan()}")
+        except Timeout as hang:
+            self.proc.kill()
+            self.proc.wait()
+            raise AssertionError(f"hangs: {hang}")
+        seconds = time.monotonic() - self.started
+        if kind == "exit":
+            return self._exited(what, seconds)
+        title = what.title()
+        ending, code = BOX_EXIT[title]
+        remark = ""
+        if ending == RUNTIME:
+            button, coloured = plain_button(self.s.pixels(what.client_rect(), settled=True))
+            if coloured:
+                raise AssertionError(f"coloured pixels in the box's button {button}")
+            remark = "plain OK"
+        what.close()
+        try:
+            status = self.proc.wait(RUNG_DEADLINE_S)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise AssertionError(f"{title!r} closed, but the program did not end")
+        if status != code:
+            raise AssertionError(f"{title!r} closed, then exit status {status}, want {code}; "
+                                 f"{self.said()[-300:]}")
+        return ending, seconds, remark
+
+    def _exited(self, code, seconds):
+        said = self.said()
+        if code == 255:
+            return NO_START, seconds, said.splitlines()[-1] if said else ""
+        if code == 127 and "error while loading shared libraries" in said:
+            return LOADER, seconds, ""
+        if code < 0 and self.traced:
+            phase = trace_phase(self.trace, self.pid)
+            if phase.endswith("loader"):
+                raise LoaderCrash(phase)
+            raise AssertionError(f"killed by signal {-code} in the {phase}")
+        raise AssertionError(f"exit status {code} with no window: {said[-300:]}")
+
+
+def run_rung(s, work, exe, name, limit, traced=False, box_loader_may_crash=True):
+    """(ending, seconds, remark, loaders that crashed) of one rung, started again
+    while its loader runs out of stack."""
+    crashes = []
+    while True:
+        start = Start(s, work, exe, f"{name}-{len(crashes)}", limit, traced)
+        try:
+            ending, seconds, remark = start.ending()
+            return ending, seconds, remark, crashes
+        except LoaderCrash as crash:
+            if str(crash) == "box image's loader" and not box_loader_may_crash:
+                raise AssertionError(f"the {crash} ran out of stack") from None
+            crashes.append(str(crash))
+            if len(crashes) > LOADER_RETRIES:
+                raise AssertionError(f"the loader ran out of stack {len(crashes)} times in a row")
+
+
+def stack_ladder(s, work, exe):
+    soft, _ = resource.getrlimit(resource.RLIMIT_STACK)
+    default = soft // KIB if soft != resource.RLIM_INFINITY else 8192
+    rungs = [(f"{kib} KiB", f"--stack={kib * KIB}", True)
+             for kib in sorted({k for k in STACK_RUNGS_KIB if k < default} | {default})]
+    # With the hard limit left open the runtime-error box's image gets room
+    # of its own, so its loader never runs short (the first image's may).
+    rungs += [(f"{kib} KiB soft", f"--stack={kib * KIB}:unlimited", False)
+              for kib in SOFT_ONLY_RUNGS_KIB]
+    results, faults = [], []
+    for label, limit, box_loader_may_crash in rungs:
+        try:
+            ending, seconds, remark, crashes = run_rung(
+                s, work, exe, "stack-" + label.replace(" ", "-"), limit, traced=True,
+                box_loader_may_crash=box_loader_may_crash)
+            note = f"; started again after: the {', the '.join(crashes)} ran out of stack" if crashes else ""
+            results.append(f"stack {label:>13}: {ending} after {seconds:.2f} s"
+                           f"{' (' + remark + ')' if remark else ''}{note}")
+        except AssertionError as fault:
+            faults.append(f"stack {label}: {fault}")
+            results.append(f"stack {label:>13}: FAULT {fault}")
+    return results, faults
+
+
+def memory_ladder(s, work, exe):
+    cache = {}
+
+    def ending_at(limit):
+        if limit not in cache:
+            cache[limit] = run_rung(s, work, exe, f"as-{limit // KIB}", f"--as={limit}")
+        return cache[limit][0]
+
+    def lowest(where, low, high):
+        """The smallest limit in (low, high] at FINE steps where where(ending)
+        holds, given it does not hold at low and holds at high."""
+        while high - low > FINE:
+            middle = (low + high) // 2 // FINE * FINE
+            if middle <= low:
+                break
+            if where(ending_at(middle)):
+                high = middle
+            else:
+                low = middle
+        return high
+
+    faults = []
+    try:
+        if ending_at(MEMORY_LOW) != LOADER:
+            faults.append(f"{MEMORY_LOW // KIB} KiB is expected to be too small to load")
+        if ending_at(MEMORY_HIGH) != MAIN:
+            faults.append(f"the window does not open at {MEMORY_HIGH // KIB} KiB")
+        if faults:
+            return [], faults
+        loads = lowest(lambda e: e != LOADER, MEMORY_LOW, MEMORY_HIGH)
+        opens = lowest(lambda e: e == MAIN, loads, MEMORY_HIGH)
+    except AssertionError as fault:
+        return [], [f"while looking for the ladder's ends: {fault}"]
+    rungs = set(range(loads - 2 * COARSE, opens + 4 * COARSE, COARSE))
+    rungs |= set(range(opens - 16 * FINE, opens + 16 * FINE, FINE))
+    rungs |= {loads - FINE, loads, opens - FINE, opens}
+    results, rows = [], []
+    for limit in sorted(rungs):
+        try:
+            ending, seconds, remark, _ = cache.get(limit) or run_rung(
+                s, work, exe, f"as-{limit // KIB}", f"--as={limit}")
+            rows.append((limit, ending, seconds, remark))
+        except AssertionError as fault:
+            faults.append(f"address space {limit // KIB} KiB: {fault}")
+            rows.append((limit, "FAULT " + str(fault), 0.0, ""))
+    results.append(f"the libraries load from {loads // KIB} KiB, the window opens from "
+                   f"{opens // KIB} KiB; {len(rows)} rungs:")
+    # Runs of one ending, with the slowest of them.
+    i = 0
+    while i < len(rows):
+        j = i
+        while j + 1 < len(rows) and rows[j + 1][1] == rows[i][1]:
+            j += 1
+        slowest = max(row[2] for row in rows[i:j + 1])
+        remark = rows[i][3]
+        results.append(f"  {rows[i][0] // KIB:>7} to {rows[j][0] // KIB:>7} KiB: {rows[i][1]} "
+                       f"({j - i + 1} rungs, slowest {slowest:.2f} s)"
+                       f"{'; ' + remark if remark else ''}")
+        i = j + 1
+    return results, faults
+
+
+def main():
+    exe, ladder = os.path.abspath(sys.argv[1]), sys.argv[3]
+    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    with Session(os.path.join(work, "x")) as s:
+        results, faults = (stack_ladder if ladder == "stack" else memory_ladder)(s, work, exe)
+    for line in results:
+        print(line)
+    finish(faults)
+
+
+if __name__ == "__main__":
+    main()
