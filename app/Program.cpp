@@ -74,6 +74,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         ShowFatalErrorBoxOrReport(std::current_exception());
         exitCode = ExitFatalError;
     }
+    EndBeforeConnectionTearDown(exitCode);
     application.reset();
     return exitCode;
 }

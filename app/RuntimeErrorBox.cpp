@@ -8,6 +8,7 @@
 #include "app/Starvation.h"
 #include "app/StopBox.h"
 #include "app/Termination.h"
+#include "app/WindowSystem.h"
 #include "app/WindowSystemProbe.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    EndBeforeConnectionTearDown(failureCode);
     return failureCode;
 }
 } // namespace

@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #define NUMGEN_FREEDESKTOP
@@ -125,4 +127,12 @@ void ReportWindowSystemFailure()
     const std::string line = WindowSystemFailure() + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+}
+
+void EndBeforeConnectionTearDown(int exitCode)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

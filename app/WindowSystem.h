@@ -22,3 +22,13 @@ std::string WindowSystemFailure();
 // Writes WindowSystemFailure() to standard error. Safe to call from Qt's
 // message handler while the application object is being made.
 void ReportWindowSystemFailure();
+
+// Where tearing the window system's connection down can hang the process,
+// ends the process at once with exitCode; returns otherwise. Qt 6.4's native
+// Wayland connection sometimes deadlocks in its own shutdown (its event
+// thread waits for a read that no other thread will make), so there the
+// program ends once its windows are gone, without destroying the
+// connection; the compositor drops it with the process, and nothing is to
+// be saved. Call after the windows are destroyed, before the application
+// object is.
+void EndBeforeConnectionTearDown(int exitCode);
