@@ -4,8 +4,12 @@
 #include "controls/Cp1251.h"
 #include "controls/Form.h"
 
+#include <QFontMetrics>
+#include <QList>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 TControl::TControl(TForm &owner, QWidget &self, bool canFocus)
     : owner_(owner), widget_(self), canFocus_(canFocus)
@@ -76,9 +80,38 @@ void TControl::SetFont(std::string_view name, int height)
         return;
     fontName_ = name;
     fontHeight_ = height;
-    QFont font(ToQString(name));
-    font.setPixelSize(height);
+    ApplyFont();
+    CoverText(ShownText());
+    FontChanged();
+}
+
+void TControl::ApplyFont()
+{
+    QFont font(ToQString(fontName_));
+    font.setPixelSize(fontHeight_);
+    font.setStyleStrategy(fontMerging_ ? QFont::PreferDefault : QFont::NoFontMerging);
     widget_.setFont(font);
+}
+
+void TControl::CoverText(const QString &text)
+{
+    if (fontMerging_)
+        return;
+    const QFontMetrics metrics(widget_.font());
+    const QList<uint> characters = text.toUcs4();
+    const bool covered = std::all_of(characters.begin(), characters.end(), [&](uint c) {
+        return c < 0x20 || metrics.inFontUcs4(c); // control characters are not drawn
+    });
+    if (covered)
+        return;
+    fontMerging_ = true;
+    if (fontHeight_ > 0) {
+        ApplyFont();
+    } else {
+        QFont font = widget_.font();
+        font.setStyleStrategy(QFont::PreferDefault);
+        widget_.setFont(font);
+    }
     FontChanged();
 }
 

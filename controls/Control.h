@@ -96,10 +96,23 @@ protected:
     // A caption as Qt shows it with no accelerator: "&" doubled, so Qt makes
     // no mnemonic and the style and the accessible name show a single "&".
     static QString CaptionText(std::string_view caption);
+    // A control draws its text in its own face alone, without Qt's font
+    // merging: with merging, Qt first looks up fallback fonts for each
+    // script it meets, start-up work that the window's own texts (code page
+    // 1251, which the face covers) never need. A control that shows text from
+    // outside, such as an edit box, calls TextChanged whenever that text
+    // changes: a character the face lacks turns merging on for the control
+    // for good, so that the character comes from another font, as Qt would
+    // draw it anyway.
+    void TextChanged() { CoverText(ShownText()); }
+    virtual QString ShownText() const { return {}; }
     virtual void FontChanged() {}
     virtual void EnabledChanged() {}
 
 private:
+    void ApplyFont();
+    void CoverText(const QString &text);
+
     TForm &owner_;
     QWidget &widget_;
     bool canFocus_;
@@ -109,4 +122,5 @@ private:
     int tabOrder_ = -1;
     std::string fontName_;
     int fontHeight_ = 0;
+    bool fontMerging_ = false;
 };

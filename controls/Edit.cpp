@@ -13,6 +13,7 @@ TEdit::TEdit(TForm &owner) : QLineEdit(owner.ClientWidget()), TControl(owner, *t
     setFrame(false);
     setTextMargins(1, 1, 1, 1);
     // No length limit of our own: QLineEdit's default is 32767.
+    connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
 }
 
 std::string TEdit::Text() const

@@ -32,6 +32,7 @@ public:
     void DrawOutside(QPainter &painter) const override;
 
 protected:
+    QString ShownText() const override { return text(); }
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };

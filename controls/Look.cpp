@@ -97,6 +97,7 @@ void UseFaceByDefault(std::string_view name, int height)
     const QFont system = QApplication::font("QMessageBox");
     QFont face(ToQString(name));
     face.setPixelSize(height);
+    face.setStyleStrategy(QFont::NoFontMerging);
     // Every other property as before, so that a control's own font, resolved
     // against the default, comes out exactly as it did.
     face = face.resolve(system);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The layer on a small form of its own: the scaling arithmetic, what an edit
-// box hands over, captions that make no accelerator, a handler that throws,
-// what accessibility sees, and the automatic scroll bars.
+// box hands over and its font merging, captions that make no accelerator, a
+// handler that throws, what accessibility sees, and the automatic scroll
+// bars.
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Cp1251.h"
@@ -141,6 +142,24 @@ private slots:
         QCOMPARE(form->far->selectedText(), QStringLiteral("23"));
         form->far->SetText("123");
         QVERIFY(!form->far->hasSelectedText());
+    }
+
+    // The box draws in its face alone while the face has every character
+    // typed into it; a character it lacks brings in Qt's fallback fonts, so
+    // that character is drawn and not shown as an empty box.
+    void editMergesFontsOnlyForCharactersTheFaceLacks()
+    {
+        TEdit &edit = *form->far;
+        edit.SetFont("Times New Roman", 13);
+        const auto merging = [&] { return !(edit.font().styleStrategy() & QFont::NoFontMerging); };
+        QVERIFY(!merging());
+        edit.insert(QString::fromUtf8("Ёж $1F 12 € № «»")); // as typed at the caret
+        QVERIFY(!merging());
+        edit.insert(QString(QChar(0x4E00))); // a CJK ideograph, in no Liberation face
+        QVERIFY(merging());
+        QCOMPARE(edit.font().pixelSize(), 13);
+        edit.clear();
+        QVERIFY(merging()); // merging stays on once it was needed
     }
 
     void captionsMakeNoAccelerator()
