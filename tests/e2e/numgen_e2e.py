@@ -14,14 +14,13 @@ A case is a function case_NAME(session, executable, out) below; it is given
 a session bus with accessibility switched on when it has accessible = True.
 """
 
-import argparse
 import os
 import signal
 import sys
 import traceback
 
 import xsession
-from xsession import FRAME_H, FRAME_W, Session, wait_for
+from xsession import FRAME_H, FRAME_W, Session, parse_cases_command, wait_for
 
 CAPTION = "Генератор случайных чисел ..."
 
@@ -562,27 +561,15 @@ CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.start
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", nargs="?", choices=sorted(CASES))
-    parser.add_argument("--exe")
-    parser.add_argument("--out")
-    parser.add_argument("--list", action="store_true", help="print the cases and exit")
-    args = parser.parse_args()
-    if args.list:
-        print("\n".join(CASES))
-        return 0
-    if not (args.case and args.exe and args.out):
-        parser.error("CASE, --exe and --out are needed")
-    out = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out, args.case)
-    os.makedirs(out, exist_ok=True)
+    name, exe, out = parse_cases_command(CASES)
     fail_shot = os.path.join(out, "fail.png")
     if os.path.exists(fail_shot):
         os.remove(fail_shot)
     try:
-        case = CASES[args.case]
+        case = CASES[name]
         with Session(out, accessible=getattr(case, "accessible", False)) as session:
             try:
-                case(session, args.exe, out)
+                case(session, exe, out)
             except BaseException:
                 session.screenshot(fail_shot)
                 for program in session.programs:

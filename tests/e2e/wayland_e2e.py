@@ -21,7 +21,6 @@ passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
 files in place of DIR/wayland-CASE; --list prints the cases for CMake.
 """
 
-import argparse
 import os
 import re
 import shutil
@@ -35,7 +34,8 @@ import traceback
 from Xlib import X, display, error, protocol
 
 from numgen_e2e import CAPTION, desktop_entry, title_of
-from xsession import DEADLINE, Timeout, clean_environment, start_session_bus, wait_for
+from xsession import (DEADLINE, Timeout, parse_cases_command, clean_environment, start_session_bus,
+                      wait_for)
 
 
 class Weston:
@@ -241,22 +241,10 @@ CASES = {"xwayland": case_xwayland, "native": case_native}
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", nargs="?", choices=sorted(CASES))
-    parser.add_argument("--exe")
-    parser.add_argument("--out")
-    parser.add_argument("--list", action="store_true", help="print the cases and exit")
-    args = parser.parse_args()
-    if args.list:
-        print("\n".join(CASES))
-        return 0
-    if not (args.case and args.exe and args.out):
-        parser.error("CASE, --exe and --out are needed")
-    workdir = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out, "wayland-" + args.case)
-    os.makedirs(workdir, exist_ok=True)
+    name, exe, workdir = parse_cases_command(CASES, folder_prefix="wayland-")
     try:
-        with Weston(workdir, xwayland=args.case == "xwayland") as weston:
-            CASES[args.case](weston, os.path.abspath(args.exe), workdir)
+        with Weston(workdir, xwayland=name == "xwayland") as weston:
+            CASES[name](weston, os.path.abspath(exe), workdir)
     except Exception:
         traceback.print_exc()
         print(f"weston's log: {os.path.join(workdir, 'weston.log')}")

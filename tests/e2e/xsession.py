@@ -20,6 +20,7 @@ openbox and is answered "ok" (or "failed: why"); the end of standard input
 ends the session.
 """
 
+import argparse
 import os
 import select
 import subprocess
@@ -56,6 +57,28 @@ def wait_for(what, probe, deadline=DEADLINE, interval=0.02, seen=None):
             raise Timeout(f"timed out after {deadline:g} s waiting for {what}{instead}")
         time.sleep(interval)
         interval = min(interval * 1.5, 0.2)
+
+
+def parse_cases_command(cases, folder_prefix=""):
+    """The command line of a script of cases: CASE --exe EXE --out DIR, or
+    --list, which prints the case names for CMake and ends the script.
+    Returns the case's name, the executable and the case's own folder
+    (NUMGEN_TEST_OUT when set, else DIR/<folder_prefix><case>), made."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", nargs="?", choices=sorted(cases))
+    parser.add_argument("--exe")
+    parser.add_argument("--out")
+    parser.add_argument("--list", action="store_true", help="print the cases and exit")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(cases))
+        sys.exit(0)
+    if not (args.case and args.exe and args.out):
+        parser.error("CASE, --exe and --out are needed")
+    folder = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out,
+                                                               folder_prefix + args.case)
+    os.makedirs(folder, exist_ok=True)
+    return args.case, args.exe, folder
 
 
 def _free_display_numbers(start):
