@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowSystemProbe.h"
 
+#include "app/DisplayWatch.h"
 #include "app/Starvation.h"
 #include "app/WindowSystem.h"
 
@@ -39,6 +40,7 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
     // is several lines about reinstalling; one line says what was missing.
     EndOnThreadFailure(type, text, failureExitCode);
     if (type == QtFatalMsg) {
+        EndIfXDisplayGone();
         ReportWindowSystemFailure();
         std::_Exit(failureExitCode);
     }
