@@ -60,6 +60,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         ReportUnshownError(std::current_exception());
         return ExitFatalError;
     }
+    EndUnlessScreenPaintable(ExitNoWindowSystem);
     // A thread that cannot start is the system giving too little, at any
     // time: the same ending as while the application object is made.
     WatchThreadStarts(NoRoomToStartExitCode);

@@ -91,7 +91,8 @@ rlim_t FreeDescriptors(rlim_t limit, rlim_t enough)
 // Whether the descriptors left can take the program's start-up. A soft
 // limit below what it takes is raised as far as that where the hard limit
 // allows: the soft limit is there for programs to raise as they need.
-bool HasDescriptorsToStart(rlim_t &softLimit)
+// wanted is then the soft limit a start takes.
+bool HasDescriptorsToStart(rlim_t &softLimit, rlim_t &wanted)
 {
     struct rlimit limit = {};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -100,7 +101,7 @@ bool HasDescriptorsToStart(rlim_t &softLimit)
     const rlim_t free = FreeDescriptors(limit.rlim_cur, StartUpDescriptors);
     if (free >= StartUpDescriptors)
         return true;
-    const rlim_t wanted = limit.rlim_cur + (StartUpDescriptors - free);
+    wanted = limit.rlim_cur + (StartUpDescriptors - free);
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
         return false;
     limit.rlim_cur = wanted;
@@ -120,9 +121,10 @@ void EndUnlessRoomToStart(int argc, char **argv)
         _exit(NoRoomToStartExitCode);
     }
     rlim_t softLimit = 0;
-    if (!HasDescriptorsToStart(softLimit)) {
+    rlim_t wanted = 0;
+    if (!HasDescriptorsToStart(softLimit, wanted)) {
         WriteErrorLine("too few file descriptors to start (ulimit -n " + std::to_string(softLimit) +
-                       "; a start needs " + std::to_string(StartUpDescriptors) + " free)");
+                       "; a start here needs " + std::to_string(wanted) + ")");
         _exit(NoRoomToStartExitCode);
     }
 #else
