@@ -61,17 +61,25 @@ std::size_t DefaultThreadStackSize()
     return std::max(size != 0 ? size : UsualThreadStack, LeastThreadStackSize);
 }
 
-// Whether the address space left can take the program's start-up.
-bool HasRoomToStart()
+bool Limited(int resource)
 {
     struct rlimit limit = {};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// Whether the address space and data size left can take the program's
+// start-up.
+bool HasRoomToStart()
+{
+    if (!Limited(RLIMIT_AS) && !Limited(RLIMIT_DATA))
         return true;
     // The address space is one flat range far larger than any limit, so a
-    // mapping of this size fails only for the limit.
+    // mapping of this size fails only for a limit: a private writable one
+    // counts against both, and without its pages touched or reserved it
+    // costs no memory.
     const std::size_t room = StartUpRoom + HelperThreads * DefaultThreadStackSize();
-    void *probe =
-        mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void *probe = mmap(nullptr, room, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (probe == MAP_FAILED)
         return false;
     munmap(probe, room);
@@ -117,7 +125,8 @@ void EndUnlessRoomToStart(int argc, char **argv)
     if (IsRuntimeErrorMode(argc, argv))
         return;
     if (!HasRoomToStart()) {
-        WriteErrorLine("not enough memory to start (the address space is limited)");
+        WriteErrorLine(
+            "not enough memory to start (the address space or the data size is limited)");
         _exit(NoRoomToStartExitCode);
     }
     rlim_t softLimit = 0;

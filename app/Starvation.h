@@ -6,7 +6,7 @@
 
 // What the program does when the system gives it too little to run on.
 //
-// Address space (ulimit -v): Qt and the libraries under it do not survive
+// Address space and data size (ulimit -v, ulimit -d): Qt and the libraries under it do not survive
 // running out of memory while they start (GLib aborts, some libraries crash,
 // Qt waits for a thread it could not start, library initialisers throw).
 // So before any library initialises, the program checks that the room a
