@@ -8,6 +8,7 @@ start ends.
 
 streams      standard streams closed, standard error a pipe nobody reads;
 descriptors  a ladder of descriptor limits (ulimit -n);
+data_size    a ladder of data-size limits (ulimit -d);
 file_size    a file-size limit of 0 (ulimit -f) with a cold font cache;
 wedged       a display that accepts the connection and never answers;
 dying        a display whose connection is cut after the server's k-th
@@ -161,6 +162,20 @@ def case_descriptors(s, exe, out):
                              want, line)
     return run_rows([(f"ulimit -n {soft}, hard {hard}", row(soft, hard, want))
                      for (soft, hard), want in DESCRIPTOR_ROWS])
+
+
+# Data-size limits in MiB and the ending of each: the program asks for
+# 64 MiB of room besides what its libraries take.
+DATA_ROWS = [(4, 255), (16, 255), (32, 255), (64, 255), (128, WINDOW)]
+
+
+def case_data_size(s, exe, out):
+    """ulimit -d: refused at once with the line for too little memory (not
+    a missing thread or display), or a start that works."""
+    def row(mib, want):
+        return lambda: check(s, Started(s, ["prlimit", f"--data={mib << 20}", exe], s.env),
+                             want, r"not enough memory to start")
+    return run_rows([(f"ulimit -d {mib} MiB", row(mib, want)) for mib, want in DATA_ROWS])
 
 
 def case_file_size(s, exe, out):
