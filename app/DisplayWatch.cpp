@@ -79,7 +79,10 @@ template <std::size_t Size> void Prepare(char (&line)[Size], const std::string &
 
 std::string Quoted(const QByteArray &display)
 {
-    return "\"" + display.toStdString() + "\"";
+    std::string quoted(1, '"');
+    quoted.append(display.constData(), std::size_t(display.size()));
+    quoted.push_back('"');
+    return quoted;
 }
 
 void OnSetUpTimeOut(int)
@@ -148,8 +151,7 @@ void OnFault(int signal, siginfo_t *info, void *context)
 
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String(QtConnectionBroke)))
-        EndForLostDisplay();
+    EndOnConnectionBroke(type, text);
     if (previousHandler)
         previousHandler(type, context, text);
 }
@@ -217,6 +219,20 @@ void WatchXDisplayLoss(int code)
     sigaction(SIGSEGV, &action, &previousFault);
 #else
     (void)code;
+#endif
+}
+
+void EndOnConnectionBroke(QtMsgType type, const QString &text)
+{
+#if defined(NUMGEN_X11)
+    // Qt reports it from its Xlib I/O error handler too, which then ends
+    // the process with Xlib's own exit code.
+    if (lostLine[0] != '\0' && type == QtWarningMsg &&
+        text.startsWith(QLatin1String(QtConnectionBroke)))
+        EndForLostDisplay();
+#else
+    (void)type;
+    (void)text;
 #endif
 }
 

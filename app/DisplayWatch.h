@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 // What the program does when its X display misbehaves. Each of these ends
 // the process with the exit code given (the one for no window system) and
 // one line on standard error that names the display. Only on X11; where Qt
@@ -29,6 +32,11 @@ void EndUnlessXDisplayAnswers(int exitCode);
 // application object exists and before the stack-overflow handler is
 // installed (that one passes the faults that are not its own on to this).
 void WatchXDisplayLoss(int exitCode);
+
+// Ends the process as for a display that went away when text is Qt's
+// report of a broken connection; returns otherwise. For Qt's message
+// handlers.
+void EndOnConnectionBroke(QtMsgType type, const QString &text);
 
 // Ends the process as for a display that went away, if it did. Safe in a
 // signal handler and in Qt's message handler.

@@ -39,6 +39,7 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
     // reach (no display, no usable platform plugin). Qt's own report of it
     // is several lines about reinstalling; one line says what was missing.
     EndOnThreadFailure(type, text, failureExitCode);
+    EndOnConnectionBroke(type, text);
     if (type == QtFatalMsg) {
         EndIfXDisplayGone();
         ReportWindowSystemFailure();

@@ -207,6 +207,12 @@ def case_wedged(s, exe, out):
                           lambda: check(s, program, 255, line, SET_UP_BOUND_S + DEADLINE_S))])
 
 
+def proxied(s, proxy):
+    """The environment for a program on the proxy's display. Qt is to do
+    without shared memory, whose descriptors the proxy does not pass on."""
+    return dict(s.env, DISPLAY=proxy.name, QT_XCB_NO_MITSHM="1")
+
+
 # The server's messages after which the connection is cut: the set-up
 # reply is the first, a start-up to the window takes about 380.
 CUT_AFTER = [0, 1, 2, 3, 5, 7, 10, 15, 20, 34, 50, 100, 200, 300]
@@ -223,14 +229,14 @@ def case_dying(s, exe, out):
                 # cannot be opened; after it, one that was lost.
                 line = (rf'X display "{re.escape(proxy.name)}"' if k == 0 else
                         rf'lost the connection to the X display "{re.escape(proxy.name)}"')
-                program = Started(s, [exe], dict(s.env, DISPLAY=proxy.name))
+                program = Started(s, [exe], proxied(s, proxy))
                 result = check(s, program, 255, line)
                 return f"{result} (messages passed: {proxy.passed()})"
         return row
 
     def after_window():
         with CutProxy(s.name) as proxy:
-            program = Started(s, [exe], dict(s.env, DISPLAY=proxy.name))
+            program = Started(s, [exe], proxied(s, proxy))
             kind, what = ending(s, program)
             if kind != "window":
                 raise AssertionError(f"exit {what} before the window showed")

@@ -7,7 +7,9 @@ Wedged     accepts connections and never answers them, as a wedged server
 CutProxy   passes one client's connection on to a real display and closes
            it after the server's k-th message (the set-up reply counts as
            the first), or when told to: the server going away at a chosen
-           moment.
+           moment. Descriptors passed along a connection (MIT-SHM's) are not
+           passed on: clients of it are to do without (QT_XCB_NO_MITSHM=1
+           for Qt).
 """
 import os
 import socket
@@ -123,46 +125,25 @@ class _Link:
                     pass
                 end.close()
 
-    @staticmethod
-    def _receive(end):
-        """Data and the descriptors passed with it (MIT-SHM passes some)."""
-        data, ancillary, _, _ = end.recvmsg(65536, socket.CMSG_SPACE(16 * 4))
-        fds = []
-        for level, kind, payload in ancillary:
-            if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
-                fds += list(struct.unpack(f"{len(payload) // 4}i", payload[:len(payload) // 4 * 4]))
-        return data, fds
-
-    @staticmethod
-    def _send(end, data, fds):
-        if fds:
-            end.sendmsg([data], [(socket.SOL_SOCKET, socket.SCM_RIGHTS,
-                                  struct.pack(f"{len(fds)}i", *fds))])
-            for fd in fds:
-                os.close(fd)
-        else:
-            end.sendall(data)
-
     def _to_server(self):
         try:
             while True:
-                data, fds = self._receive(self.client)
+                data = self.client.recv(65536)
                 if not data:
                     break
-                self._send(self.server, data, fds)
+                self.server.sendall(data)
         except OSError:
             pass
         self.cut()
 
     def _to_client(self):
-        pending, pending_fds = b"", []
+        pending = b""
         try:
             while True:
-                data, fds = self._receive(self.server)
+                data = self.server.recv(65536)
                 if not data:
                     break
                 pending += data
-                pending_fds += fds
                 while len(pending) >= (8 if self.passed == 0 else 32):
                     size = _message_length(pending, self.passed == 0)
                     if len(pending) < size:
@@ -170,9 +151,9 @@ class _Link:
                     with self._lock:
                         if self.done.is_set():
                             return
-                        self._send(self.client, pending[:size], pending_fds)
+                        self.client.sendall(pending[:size])
                         self.passed += 1
-                    pending, pending_fds = pending[size:], []
+                    pending = pending[size:]
                     if self.cut_after is not None and self.passed >= self.cut_after:
                         self.cut()
                         return
