@@ -53,6 +53,7 @@ char socketPath[sizeof(sockaddr_un::sun_path)];
 int tcpPort = -1;
 int highestDescriptor = 1024;
 struct sigaction previousFault = {};
+xcb_connection_t *setUpConnection = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 QByteArray DisplayName()
@@ -194,8 +195,10 @@ void EndUnlessXDisplayAnswers(int code)
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     alarm(0);
     sigaction(SIGALRM, &previous, nullptr);
-    // One that failed Qt finds failing too, and says so.
-    xcb_disconnect(connection);
+    // One that failed Qt finds failing too, and says so. One that works is
+    // kept until Qt has its own: a server that resets when its last client
+    // leaves (a bare Xvfb, xinit) would otherwise reset in between.
+    setUpConnection = connection;
 #else
     (void)code;
 #endif
@@ -241,6 +244,15 @@ void EndIfXDisplayGone() noexcept
 #if defined(NUMGEN_X11)
     if (lostLine[0] != '\0' && XDisplayGone())
         EndForLostDisplay();
+#endif
+}
+
+void CloseSetUpConnection()
+{
+#if defined(NUMGEN_X11)
+    if (setUpConnection)
+        xcb_disconnect(setUpConnection);
+    setUpConnection = nullptr;
 #endif
 }
 

@@ -25,8 +25,11 @@
 // format to paint on it with, and its text drawing faults there.
 
 // Call before the application object exists, after the window system is
-// chosen; connects only when Qt will try X11.
+// chosen; connects only when Qt will try X11. The connection stays open
+// until CloseSetUpConnection, to be called once the application object
+// exists (or could not be made).
 void EndUnlessXDisplayAnswers(int exitCode);
+void CloseSetUpConnection();
 
 // Sets up the endings for a display that goes away; call before the
 // application object exists and before the stack-overflow handler is

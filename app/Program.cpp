@@ -57,9 +57,11 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         application = std::make_unique<TApplication>();
     } catch (...) {
         // Without the application object there is nothing to show a box with.
+        CloseSetUpConnection();
         ReportUnshownError(std::current_exception());
         return ExitFatalError;
     }
+    CloseSetUpConnection();
     EndUnlessScreenPaintable(ExitNoWindowSystem);
     // A thread that cannot start is the system giving too little, at any
     // time: the same ending as while the application object is made.
