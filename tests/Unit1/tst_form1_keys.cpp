@@ -402,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Keys)
+WINDOW_TEST_MAIN(TestForm1Keys)
 #include "tests/Unit1/tst_form1_keys.moc"

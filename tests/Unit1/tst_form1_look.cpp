@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Look)
+WINDOW_TEST_MAIN(TestForm1Look)
 #include "tests/Unit1/tst_form1_look.moc"

@@ -114,15 +114,28 @@ struct WindowFixture
     QString Result() const { return form->Edit1->text(); }
 };
 
-// Runs a test object with the guard and the title that the program itself
-// sets up, so that an error escaping a handler reaches the error box.
+// Runs a test with the guard and the title that the program itself sets up,
+// so that an error escaping a handler reaches the error box; the application
+// object is set up as QTEST_MAIN sets up its own.
 inline int RunWindowTest(int argc, char *argv[], const std::function<int()> &run)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
     SetHandlerGuard(GuardHandler);
     const int result = run();
     SetHandlerGuard({});
     return result;
 }
+
+// The main function of a test program of the main window, in place of
+// QTEST_MAIN: runs the test object through RunWindowTest.
+#define WINDOW_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        return RunWindowTest(argc, argv, [&] {                                                     \
+            TestObject test;                                                                       \
+            return QTest::qExec(&test, argc, argv);                                                \
+        });                                                                                        \
+    }
