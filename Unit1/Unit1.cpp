@@ -6,7 +6,8 @@
 #include "controls/Look.h"
 #include "number/Convert.h"
 #include "number/Random.h"
-#include "number/Text.h"
+#include "resources/Pictures.h"
+#include "text/Text.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,10 +44,6 @@ constexpr int AboutWidth = 536;
 // "<<" narrows the window to one pixel wider than it opens at, as the program
 // has always done.
 constexpr int ClosedWidth = 345;
-
-constexpr std::string_view IconPath = ":/resources/mainicon.png";
-constexpr std::string_view LogoPath = ":/resources/logo.bmp";
-constexpr std::string_view GlyphPath = ":/resources/glyph.bmp";
 
 constexpr std::string_view FontFace = "Times New Roman";
 // The window's two sizes of that face, by character height in pixels at 96
@@ -154,23 +151,23 @@ template <auto Member> TControl *Create(TForm1 &form, const ControlRow &row)
 // Enter tries the buttons.
 constexpr ControlRow ControlTable[] = {
     // clang-format off
-    {Create<&TForm1::Bevel1>,      8,  8, 233,  81, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedFrame,    "",        nullptr},
-    {Create<&TForm1::Image1>,    256,  8,  65,  65, "",                 Font::None,       true,  true,  NoTabOrder, Variant::Plain,          LogoPath,  nullptr},
-    {Create<&TForm1::Label1>,     16, 64,  56,  15, "Результат:",       Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Label2>,     16, 40,  89,  15, "Границы числа:",   Font::TenPoint,   false, true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Bevel2>,    248,  8,   1, 113, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedLeftLine, "",        nullptr},
-    {Create<&TForm1::Label3>,    328,  8,   8,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Label4>,    328, 24,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Label5>,    328, 40,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Label6>,    328, 56,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Label7>,    328, 80,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::BitBtn1>,     8, 96,  89,  25, "Пуск",             Font::TenPoint,   true,  true,  0,          Variant::DefaultButton,  GlyphPath, &TForm1::BitBtn1Click},
-    {Create<&TForm1::BitBtn2>,   104, 96, 137,  25, "Инициализация",    Font::TenPoint,   true,  true,  1,          Variant::DefaultButton,  GlyphPath, &TForm1::BitBtn2Click},
-    {Create<&TForm1::Edit1>,      96, 64, 137,  17, "",                 Font::TenPoint,   true,  true,  2,          Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::Edit2>,     128, 40, 105,  17, "",                 Font::TenPoint,   false, true,  3,          Variant::Plain,          "",        nullptr},
-    {Create<&TForm1::CheckBox1>,  16, 16, 217,  17, "Изменить границу", Font::TenPoint,   true,  true,  4,          Variant::Plain,          "",        &TForm1::CheckBox1Click},
-    {Create<&TForm1::Button1>,   256, 96,  65,  25, "About",            Font::EightPoint, true,  true,  5,          Variant::Plain,          "",        &TForm1::Button1Click},
-    {Create<&TForm1::Button2>,   256, 96,  65,  25, "<<",               Font::EightPoint, true,  false, 6,          Variant::Plain,          "",        &TForm1::Button2Click},
+    {Create<&TForm1::Bevel1>,      8,  8, 233,  81, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedFrame,    "",                   nullptr},
+    {Create<&TForm1::Image1>,    256,  8,  65,  65, "",                 Font::None,       true,  true,  NoTabOrder, Variant::Plain,          Pictures::Logo,       nullptr},
+    {Create<&TForm1::Label1>,     16, 64,  56,  15, "Результат:",       Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Label2>,     16, 40,  89,  15, "Границы числа:",   Font::TenPoint,   false, true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Bevel2>,    248,  8,   1, 113, "",                 Font::None,       true,  true,  NoTabOrder, Variant::RaisedLeftLine, "",                   nullptr},
+    {Create<&TForm1::Label3>,    328,  8,   8,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Label4>,    328, 24,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Label5>,    328, 40,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Label6>,    328, 56,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Label7>,    328, 80,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::BitBtn1>,     8, 96,  89,  25, "Пуск",             Font::TenPoint,   true,  true,  0,          Variant::DefaultButton,  Pictures::GlyphStrip, &TForm1::BitBtn1Click},
+    {Create<&TForm1::BitBtn2>,   104, 96, 137,  25, "Инициализация",    Font::TenPoint,   true,  true,  1,          Variant::DefaultButton,  Pictures::GlyphStrip, &TForm1::BitBtn2Click},
+    {Create<&TForm1::Edit1>,      96, 64, 137,  17, "",                 Font::TenPoint,   true,  true,  2,          Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::Edit2>,     128, 40, 105,  17, "",                 Font::TenPoint,   false, true,  3,          Variant::Plain,          "",                   nullptr},
+    {Create<&TForm1::CheckBox1>,  16, 16, 217,  17, "Изменить границу", Font::TenPoint,   true,  true,  4,          Variant::Plain,          "",                   &TForm1::CheckBox1Click},
+    {Create<&TForm1::Button1>,   256, 96,  65,  25, "About",            Font::EightPoint, true,  true,  5,          Variant::Plain,          "",                   &TForm1::Button1Click},
+    {Create<&TForm1::Button2>,   256, 96,  65,  25, "<<",               Font::EightPoint, true,  false, 6,          Variant::Plain,          "",                   &TForm1::Button2Click},
     // clang-format on
 };
 
@@ -192,7 +189,7 @@ TForm1::TForm1(QWidget *owner) : TForm(WithControlFace(owner))
     CustomBound = false;
 
     SetCaption(Ansi(std::string(AboutTitle) + std::string(CaptionTail)));
-    LoadIcon(IconPath);
+    LoadIcon(Pictures::Icon);
     SetBounds(FormLeft, FormTop, FormWidth, FormHeight);
     for (const ControlRow &row : ControlTable) {
         TControl *control = row.create(*this, row);
