@@ -23,7 +23,7 @@ import sys
 PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
-    "controls": {"text", "std", "Qt", "system"},
+    "controls": {"text", "std", "Qt"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "number", "resources", "text", "std", "Qt"},
     "app": {"controls", "number", "resources", "text", "std", "Qt", "system"},
