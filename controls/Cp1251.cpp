@@ -96,6 +96,11 @@ Text FromQString(QStringView text)
     return result;
 }
 
+Text FromUtf8(std::string_view utf8)
+{
+    return FromQString(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 Text AnsiLower(Text text1251)
 {
     const auto &table = LowerTable();
