@@ -44,7 +44,7 @@ template <class Form> struct TControlRow
     int fontHeight;        // character height in pixels; 0 keeps the form's font
     bool enabled, visible;
     int tabOrder;             // NoTabOrder: the control keeps its place
-    TBevelLook bevel;         // a bevel's
+    TBevelLook bevel;         // a bevel's shape and style
     bool defaultButton;       // a button's design flag
     std::string_view picture; // a resource path
     void (Form::*onClick)();
@@ -91,24 +91,25 @@ template <class Row> void Setup(TCheckBox &checkBox, const Row &row)
     checkBox.SetCaption(FromUtf8(row.text));
 }
 
+// The form and the control kind of a member that points at a control.
 template <class Member> struct MemberOf;
 template <class Form, class Kind> struct MemberOf<Kind * Form::*>
 {
     using FormType = Form;
     using KindType = Kind;
 };
+template <auto Member> using FormOf = typename MemberOf<decltype(Member)>::FormType;
+template <auto Member> using KindOf = typename MemberOf<decltype(Member)>::KindType;
 
 } // namespace FormTable
 
 // Creates the control that the member points at, of the member's kind.
 template <auto Member>
-TControl *
-CreateControl(typename FormTable::MemberOf<decltype(Member)>::FormType &form,
-              const TControlRow<typename FormTable::MemberOf<decltype(Member)>::FormType> &row,
-              std::string_view fontFace)
+TControl *CreateControl(FormTable::FormOf<Member> &form,
+                        const TControlRow<FormTable::FormOf<Member>> &row,
+                        std::string_view fontFace)
 {
-    using Kind = typename FormTable::MemberOf<decltype(Member)>::KindType;
-    auto *control = new Kind(form);
+    auto *control = new FormTable::KindOf<Member>(form);
     form.*Member = control;
     control->SetBounds(row.left, row.top, row.width, row.height);
     if (row.fontHeight != 0)
