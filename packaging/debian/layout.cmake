@@ -30,3 +30,5 @@ endforeach()
 file(CHMOD ${debian}/rules PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(${here}/source/format ${debian}/source/format COPYONLY)
+configure_file(${here}/source.lintian-overrides ${debian}/source/lintian-overrides COPYONLY)
+configure_file(${here}/numgen.lintian-overrides ${debian}/numgen.lintian-overrides COPYONLY)
