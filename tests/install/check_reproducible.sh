@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the source and binary packages a second time, later, from another
+# Builds the binary packages a second time from the first build's source
+# package (check_package.sh), as a distribution does: later, in another
 # folder, under another time zone, language and umask, with nothing set by
-# hand that would make them alike, and compares them byte for byte with the
-# first build's (check_package.sh):
-#   check_reproducible.sh SOURCE_DIR WORK_DIR
+# hand that would make the two alike; and compares them byte for byte:
+#   check_reproducible.sh WORK_DIR
 set -euo pipefail
-source=$1 work=$2
+work=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 first=$work/first second=$work/second/elsewhere
 rm -rf "$work/second"
 mkdir -p "$second"
-tree=$("$source/packaging/debian-tree" "$second")
+tree=$second/numgen
+dpkg-source -x "$first"/numgen_*.dsc "$tree" >"$work/second/unpack.log"
 (cd "$tree" && umask 0002 && TZ=UTC-10 LANG=ru_RU.UTF-8 DEB_BUILD_OPTIONS="parallel=$(nproc)" \
-    dpkg-buildpackage -us -uc) \
+    dpkg-buildpackage -us -uc -b) \
     >"$work/second/build.log" 2>&1 ||
     { tail -n 60 "$work/second/build.log"; fail "dpkg-buildpackage failed"; }
 
 same=0
-# The binary packages, and the source package that a distribution takes.
-for file in "$first"/*.deb "$first"/*.dsc "$first"/*.tar.*; do
+for file in "$first"/*.deb; do
     name=$(basename "$file")
     other=$second/$name
     [[ -f $other ]] || fail "the second build made no $name"
