@@ -10,6 +10,7 @@
 #include "controls/Cp1251.h"
 #include "controls/Guard.h"
 #include "controls/Picture.h"
+#include "resources/Pictures.h"
 
 #include <QIcon>
 
@@ -57,7 +58,7 @@ TApplication::TApplication()
     setApplicationName(ToQString(ApplicationTitle()));
     TieToDesktopEntry(*this);
     LoadQtTranslations(*this);
-    setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
+    setWindowIcon(QIcon(LoadResourcePixmap(Pictures::Icon)));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.
     setQuitOnLastWindowClosed(false);
