@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGlobal>
 
 #include <cmath>
 #include <cstdint>
@@ -43,4 +44,10 @@ int DisplayDensity()
 void OverrideDisplayDensity(int density)
 {
     densityOverride = density;
+}
+
+void SwitchOffQtScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
 }

@@ -5,6 +5,7 @@
 // the resident memory after 10 and after 100,000 presses, then after 10 and
 // after 10,000 pairs of "About" and "<<".
 #include "Unit1/Unit1.h"
+#include "controls/Scaling.h"
 #include "tests/support/ResidentMemory.h"
 
 #include <QApplication>
@@ -105,8 +106,7 @@ double Percentile(std::vector<double> &sorted, double p)
 int main(int argc, char *argv[])
 {
     // The program's own start-up settings.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
+    SwitchOffQtScaling();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -2,16 +2,15 @@
 // The floor for the start-up benchmark: the leanest Qt Widgets window that
 // looks like the program at start, one label in the program's font and style,
 // with the same settings made before the application object exists.
+#include "controls/Scaling.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QStyleFactory>
 
-#include <cstdlib>
-
 int main(int argc, char *argv[])
 {
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    unsetenv("QT_SCALE_FACTOR");
+    SwitchOffQtScaling();
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QFont font("Times New Roman");

@@ -3,6 +3,7 @@
 //   form1_viewer            runs until the window is closed
 //   form1_viewer FILE.png   saves the client area into FILE.png and ends
 #include "Unit1/Unit1.h"
+#include "controls/Scaling.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -10,8 +11,7 @@
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
+    SwitchOffQtScaling();
     QApplication application(argc, argv);
     TForm1 form;
     form.Show();

@@ -9,6 +9,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "controls/Guard.h"
+#include "controls/Scaling.h"
 #include "number/Random.h"
 #include "tests/support/BoxWatch.h"
 #include "tests/support/FixedClock.h"
@@ -111,7 +112,7 @@ struct WindowFixture
 // object is set up as QTEST_MAIN sets up its own.
 inline int RunWindowTest(int argc, char *argv[], const std::function<int()> &run)
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    SwitchOffQtScaling();
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
