@@ -106,13 +106,13 @@ void TApplication::ShowMainForm()
     SetTaskName(mainForm_, ApplicationTitle());
 }
 
-int TApplication::Run()
+ExitCode TApplication::Run()
 {
     if (!mainForm_)
-        return 0;
+        return ExitCode::Closed;
     ShowMainForm();
     exec();
-    return 0;
+    return ExitCode::Closed;
 }
 
 void TApplication::DestroyForms()

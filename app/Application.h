@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -28,8 +30,8 @@ public:
     QWidget *MainForm() const { return mainForm_; }
 
     // Shows the main form in its normal state and runs the event loop until
-    // the main form is closed; returns the exit code, 0.
-    int Run();
+    // the main form is closed; returns the exit code of a closed main form.
+    ExitCode Run();
 
     // Destroys the forms, the main form first; the application object
     // itself goes next.

@@ -42,7 +42,7 @@ constexpr int LeastPaintableDepth = 15;
 // Qt's report of a connection that broke while the program ran.
 constexpr const char *QtConnectionBroke = "The X11 connection broke";
 
-int exitCode = 255;
+ExitCode exitCode = ExitCode::CannotRun;
 
 // Prepared before it is needed, for the signal handlers.
 constexpr std::size_t LineSize = 512;
@@ -89,7 +89,7 @@ std::string Quoted(const QByteArray &display)
 void OnSetUpTimeOut(int)
 {
     WriteErrorLine(timeOutLine);
-    _exit(exitCode);
+    _exit(ToInt(exitCode));
 }
 
 // Whether a socket's peer is the display's server.
@@ -133,7 +133,7 @@ bool XDisplayGone() noexcept
 [[noreturn]] void EndForLostDisplay() noexcept
 {
     WriteErrorLine(lostLine);
-    _exit(exitCode);
+    _exit(ToInt(exitCode));
 }
 
 int OnIoError(Display *)
@@ -177,7 +177,7 @@ void NoteDisplaySocket(const QByteArray &display)
 #endif
 } // namespace
 
-void EndUnlessXDisplayAnswers(int code)
+void EndUnlessXDisplayAnswers(ExitCode code)
 {
 #if defined(NUMGEN_X11)
     const QByteArray display = DisplayName();
@@ -204,7 +204,7 @@ void EndUnlessXDisplayAnswers(int code)
 #endif
 }
 
-void WatchXDisplayLoss(int code)
+void WatchXDisplayLoss(ExitCode code)
 {
 #if defined(NUMGEN_X11)
     const QByteArray display = DisplayName();
@@ -256,7 +256,7 @@ void CloseSetUpConnection()
 #endif
 }
 
-void EndUnlessScreenPaintable(int code)
+void EndUnlessScreenPaintable(ExitCode code)
 {
 #if defined(NUMGEN_X11)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -267,7 +267,7 @@ void EndUnlessScreenPaintable(int code)
     WriteErrorLine("cannot open a window: the X display " + Quoted(DisplayName()) + " has " +
                    std::to_string(screen->depth()) + "-bit colour; the program needs " +
                    std::to_string(LeastPaintableDepth) + " bits a pixel or more");
-    std::_Exit(code);
+    std::_Exit(ToInt(code));
 #else
     (void)code;
 #endif

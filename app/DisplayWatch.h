@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -28,13 +30,13 @@
 // chosen; connects only when Qt will try X11. The connection stays open
 // until CloseSetUpConnection, to be called once the application object
 // exists (or could not be made).
-void EndUnlessXDisplayAnswers(int exitCode);
+void EndUnlessXDisplayAnswers(ExitCode exitCode);
 void CloseSetUpConnection();
 
 // Sets up the endings for a display that goes away; call before the
 // application object exists and before the stack-overflow handler is
 // installed (that one passes the faults that are not its own on to this).
-void WatchXDisplayLoss(int exitCode);
+void WatchXDisplayLoss(ExitCode exitCode);
 
 // Ends the process as for a display that went away when text is Qt's
 // report of a broken connection; returns otherwise. For Qt's message
@@ -46,4 +48,4 @@ void EndOnConnectionBroke(QtMsgType type, const QString &text);
 void EndIfXDisplayGone() noexcept;
 
 // Call once the application object exists, before any window is made.
-void EndUnlessScreenPaintable(int exitCode);
+void EndUnlessScreenPaintable(ExitCode exitCode);

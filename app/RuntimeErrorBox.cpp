@@ -3,6 +3,7 @@
 
 #include "app/CodeAddress.h"
 #include "app/DesktopIdentity.h"
+#include "app/ExitCode.h"
 #include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/Starvation.h"
@@ -70,10 +71,11 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
     static int argc = 1;
     static auto name = std::to_array(ProgramName);
     static char *arguments[] = {name.data(), nullptr};
-    std::optional<WindowSystemProbe> probe(std::in_place, failureCode);
+    const auto exitCode = static_cast<ExitCode>(failureCode);
+    std::optional<WindowSystemProbe> probe(std::in_place, exitCode);
     QApplication application(argc, arguments);
     probe.reset();
-    WatchThreadStarts(failureCode);
+    WatchThreadStarts(exitCode);
     TieToDesktopEntry(application);
     const Text text = RuntimeErrorText(failureCode, offset);
     // The box has no caption of the program's own; "Error" is what the system
@@ -85,7 +87,7 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-    EndBeforeConnectionTearDown(failureCode);
+    EndBeforeConnectionTearDown(exitCode);
     return failureCode;
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/StackOverflow.h"
 
 #include "app/CodeAddress.h"
+#include "app/ExitCode.h"
 #include "app/OwnStack.h"
 #include "app/ProgramName.h"
 #include "app/RuntimeErrorBox.h"
@@ -176,14 +177,14 @@ void OnFault(int signal, siginfo_t *info, void *context)
         PassOn(signal, info, context);
         return;
     }
-    FormatFailureCode(StackOverflowFailure, failureCodeArgument);
+    FormatFailureCode(ToInt(ExitCode::StackOverflow), failureCodeArgument);
     FormatCodeAddress(ExecutableOffset(FaultingInstruction(context)), codeAddressArgument);
     CloseDescriptorsAboveStandard();
     GiveTheBoxImageRoom();
     char *arguments[] = {programName.data(), runtimeErrorArgument, failureCodeArgument,
                          codeAddressArgument, nullptr};
     execve("/proc/self/exe", arguments, environ);
-    _exit(StackOverflowFailure);
+    _exit(ToInt(ExitCode::StackOverflow));
 }
 #endif
 } // namespace

@@ -40,7 +40,7 @@ constexpr rlim_t StartUpDescriptors = 32;
 constexpr std::string_view ThreadFailure = "QThread::start: Thread creation error";
 
 QtMessageHandler previousHandler = nullptr;
-int threadFailureExitCode = 1;
+ExitCode threadFailureExitCode = ExitCode::CannotRun;
 
 void WatchHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -127,14 +127,14 @@ void EndUnlessRoomToStart(int argc, char **argv)
     if (!HasRoomToStart()) {
         WriteErrorLine(
             "not enough memory to start (the address space or the data size is limited)");
-        _exit(NoRoomToStartExitCode);
+        _exit(ToInt(ExitCode::CannotRun));
     }
     rlim_t softLimit = 0;
     rlim_t wanted = 0;
     if (!HasDescriptorsToStart(softLimit, wanted)) {
         WriteErrorLine("too few file descriptors to start (ulimit -n " + std::to_string(softLimit) +
                        "; a start here needs " + std::to_string(wanted) + ")");
-        _exit(NoRoomToStartExitCode);
+        _exit(ToInt(ExitCode::CannotRun));
     }
 #else
     (void)argc;
@@ -142,17 +142,17 @@ void EndUnlessRoomToStart(int argc, char **argv)
 #endif
 }
 
-void EndOnThreadFailure(QtMsgType type, const QString &text, int exitCode)
+void EndOnThreadFailure(QtMsgType type, const QString &text, ExitCode exitCode)
 {
     if ((type != QtWarningMsg && type != QtCriticalMsg) ||
         !text.startsWith(QLatin1String(ThreadFailure.data(), qsizetype(ThreadFailure.size()))))
         return;
     const std::string why = text.mid(qsizetype(ThreadFailure.size())).trimmed().toStdString();
     WriteErrorLine("cannot start a thread " + why);
-    std::_Exit(exitCode);
+    std::_Exit(ToInt(exitCode));
 }
 
-void WatchThreadStarts(int exitCode)
+void WatchThreadStarts(ExitCode exitCode)
 {
     threadFailureExitCode = exitCode;
     previousHandler = qInstallMessageHandler(&WatchHandler);

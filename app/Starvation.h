@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,7 +13,7 @@
 // Qt waits for a thread it could not start, library initialisers throw).
 // So before any library initialises, the program checks that the room a
 // start-up takes is there, with a wide margin; without it the process ends
-// at once as a task that cannot start, exit code 255, with one line on
+// at once as a task that cannot start (ExitCode::CannotRun), with one line on
 // standard error. (On Linux; elsewhere nothing is checked.)
 //
 // Descriptors (ulimit -n): GLib aborts when it cannot make its wake-up
@@ -25,8 +27,6 @@
 // program ends at once instead, with one line on standard error. No box can
 // be shown then: Qt is stuck in the middle of setting itself up.
 
-inline constexpr int NoRoomToStartExitCode = 255;
-
 // Ends the process as above where the address space or the descriptors left
 // cannot take a start; returns otherwise. Called before any library
 // initialises (Inheritance.h); the runtime-error box's image is spared.
@@ -35,8 +35,8 @@ void EndUnlessRoomToStart(int argc, char **argv);
 // When text is Qt's report of a thread it could not start, writes one line
 // on standard error and ends the process at once with exitCode; otherwise
 // returns. For Qt's message handlers.
-void EndOnThreadFailure(QtMsgType type, const QString &text, int exitCode);
+void EndOnThreadFailure(QtMsgType type, const QString &text, ExitCode exitCode);
 
 // Installs a Qt message handler, in front of the one there is, that ends the
 // process with exitCode on such a report; the handler stays for good.
-void WatchThreadStarts(int exitCode);
+void WatchThreadStarts(ExitCode exitCode);

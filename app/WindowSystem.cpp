@@ -129,10 +129,10 @@ void ReportWindowSystemFailure()
     std::fflush(stderr);
 }
 
-void EndBeforeConnectionTearDown(int exitCode)
+void EndBeforeConnectionTearDown(ExitCode exitCode)
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         return;
     std::fflush(nullptr);
-    std::_Exit(exitCode);
+    std::_Exit(ToInt(exitCode));
 }

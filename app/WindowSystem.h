@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <string>
 
 // Which window system the program starts on. Where an X display is named
@@ -31,4 +33,4 @@ void ReportWindowSystemFailure();
 // connection; the compositor drops it with the process, and nothing is to
 // be saved. Call after the windows are destroyed, before the application
 // object is.
-void EndBeforeConnectionTearDown(int exitCode);
+void EndBeforeConnectionTearDown(ExitCode exitCode);

@@ -9,10 +9,10 @@
 
 namespace {
 WindowSystemProbe *activeProbe = nullptr;
-int failureExitCode = 255;
+ExitCode failureExitCode = ExitCode::CannotRun;
 } // namespace
 
-WindowSystemProbe::WindowSystemProbe(int exitCodeOnFailure)
+WindowSystemProbe::WindowSystemProbe(ExitCode exitCodeOnFailure)
 {
     failureExitCode = exitCodeOnFailure;
     activeProbe = this;
@@ -43,7 +43,7 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
     if (type == QtFatalMsg) {
         EndIfXDisplayGone();
         ReportWindowSystemFailure();
-        std::_Exit(failureExitCode);
+        std::_Exit(ToInt(failureExitCode));
     }
     if (activeProbe)
         activeProbe->held_.push_back({type, context.category ? context.category : "", text});

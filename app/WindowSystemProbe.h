@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,7 +17,7 @@
 class WindowSystemProbe
 {
 public:
-    explicit WindowSystemProbe(int exitCodeOnFailure);
+    explicit WindowSystemProbe(ExitCode exitCodeOnFailure);
     ~WindowSystemProbe();
     WindowSystemProbe(const WindowSystemProbe &) = delete;
     WindowSystemProbe &operator=(const WindowSystemProbe &) = delete;

@@ -2,6 +2,7 @@
 // The shell as the user meets it: real child processes on an Xvfb of their
 // own, closed through the window system, their exit codes read from the
 // system. The task name and the ignored command line are checked on the way.
+#include "app/ExitCode.h"
 #include "tests/app/XServer.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,10 @@ constexpr auto WindowDeadline = 20s;
 constexpr int ExitDeadlineMs = 20000;
 
 const QString StandInCaption = QStringLiteral("Stand-in form");
+
+// The codes as the README and the manual page give them to the user.
+static_assert(ToInt(ExitCode::Closed) == 0 && ToInt(ExitCode::FatalError) == 1 &&
+              ToInt(ExitCode::StackOverflow) == 202 && ToInt(ExitCode::CannotRun) == 255);
 
 // WM_CLASS: the title as the instance, the application id as the class.
 QByteArray WindowClass(const QByteArray &title)
@@ -58,7 +63,7 @@ protected:
         server.SendDeleteWindow(*window);
     }
 
-    int ExitCode()
+    int EndCode()
     {
         if (!child.waitForFinished(ExitDeadlineMs)) {
             child.kill();
@@ -104,7 +109,7 @@ TEST_F(ShellOnX, CloseRequestEndsWithZeroAndTheCommandLineChangesNothing)
     EXPECT_EQ(server.Property(*window, "_NET_WM_NAME"), StandInCaption.toUtf8());
 
     server.SendDeleteWindow(*window);
-    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::Closed));
 }
 
 TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads)
@@ -121,7 +126,7 @@ TEST_F(ShellOnX, ACyrillicTitleIsTheTaskNameInEveryEncodingTheWindowManagerReads
     EXPECT_EQ(server.Property(*window, "WM_ICON_NAME"),
               QByteArray("\x1b-L\xb3\xd5\xdd\xd5\xe0\xd0\xe2\xde\xe0"));
     server.SendDeleteWindow(*window);
-    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::Closed));
 }
 
 // Under a window manager: minimised and restored, the form gets the focus
@@ -166,14 +171,14 @@ TEST_F(ShellOnX, RestoredFromMinimisedTheFocusIsBackWhereItWas)
     EXPECT_TRUE(WaitUntil([&] { return lastFocus() == "focus edit"; }, 10s)) << output.data();
 
     server.SendDeleteWindow(*window);
-    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::Closed));
 }
 
 TEST_F(ShellOnX, StartUpFailureShowsTheFatalBoxAndEndsWithOne)
 {
     Start(SHELL_CHILD, "failing-form");
     Close("Application Error");
-    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::FatalError));
 }
 
 TEST_F(ShellOnX, ExhaustedStackShowsTheRuntimeErrorBoxAfterShutdownAndEndsWith202)
@@ -185,7 +190,7 @@ TEST_F(ShellOnX, ExhaustedStackShowsTheRuntimeErrorBoxAfterShutdownAndEndsWith20
     // went with the old one.
     EXPECT_FALSE(server.FindWindow(child.processId(), StandInCaption));
     server.SendDeleteWindow(*box);
-    EXPECT_EQ(ExitCode(), 202);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::StackOverflow));
 }
 
 TEST_F(ShellOnX, AnyOtherFaultIsLeftToTheSystem)
@@ -194,9 +199,11 @@ TEST_F(ShellOnX, AnyOtherFaultIsLeftToTheSystem)
     ASSERT_TRUE(child.waitForFinished(ExitDeadlineMs));
     // Killed by the signal, or ended by a sanitizer's report: not the
     // runtime-error path.
-    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 202)
+    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit ||
+                child.exitCode() != ToInt(ExitCode::StackOverflow))
         << child.exitCode();
-    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit ||
+                child.exitCode() != ToInt(ExitCode::Closed));
 }
 
 #ifdef NUMGEN_PROGRAM
@@ -211,7 +218,7 @@ TEST_F(ShellOnX, TheProgramEndsWithZeroOnACloseRequest)
         WaitUntil([&] { return server.Property(*window, "WM_ICON_NAME") == "numgen"; }, 5s));
     EXPECT_EQ(server.Property(*window, "_NET_WM_ICON_NAME"), "numgen");
     server.SendDeleteWindow(*window);
-    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_EQ(EndCode(), ToInt(ExitCode::Closed));
 }
 #endif
 
@@ -241,7 +248,7 @@ protected:
             ADD_FAILURE() << "the program did not end";
         }
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 255);
+        EXPECT_EQ(child.exitCode(), ToInt(ExitCode::CannotRun));
         return child.readAllStandardError();
     }
 
