@@ -6,8 +6,8 @@
 //   stack         a handler exhausts the stack once the loop runs;
 //   bad-pointer   a handler writes through a wild pointer once the loop runs;
 //   report-focus  nothing, and every change of focus is written to stdout.
-#include "app/Application.h"
-#include "app/Program.h"
+#include "app/shell/Application.h"
+#include "app/shell/Program.h"
 #include "controls/Guard.h"
 #include "number/Exception.h"
 #include "tests/app/StandInForm.h"

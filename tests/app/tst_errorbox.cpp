@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The error box of an escaped error: its text, caption, icon and button, the
 // windows disabled while it is up, and the focus back where it was.
-#include "app/Application.h"
-#include "app/ErrorBox.h"
+#include "app/shell/Application.h"
+#include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
 #include "controls/Guard.h"
 #include "number/Exception.h"

@@ -5,8 +5,8 @@
 // under LC_ALL=C), and the window's captions and the error box's button are
 // the same under either.
 #include "Unit1/Unit1.h"
-#include "app/Application.h"
-#include "app/StopBox.h"
+#include "app/platform/StopBox.h"
+#include "app/shell/Application.h"
 #include "controls/Cp1251.h"
 
 #include <QAbstractButton>

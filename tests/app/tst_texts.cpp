@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The shell's texts: the title derived from the executable's path, the error
 // boxes' texts and the code addresses they show.
-#include "app/ApplicationTitle.h"
-#include "app/CodeAddress.h"
-#include "app/ErrorBox.h"
-#include "app/FatalErrorBox.h"
-#include "app/RuntimeErrorBox.h"
+#include "app/lastresort/CodeAddress.h"
+#include "app/lastresort/RuntimeErrorBox.h"
+#include "app/shell/ApplicationTitle.h"
+#include "app/shell/ErrorBox.h"
+#include "app/shell/FatalErrorBox.h"
 #include "controls/Cp1251.h"
 #include "number/Exception.h"
 

@@ -5,11 +5,12 @@
     check_includes.py SOURCE_DIR            fails on an include a module may not use
     check_includes.py SOURCE_DIR --picture  prints the includes per module, then checks
 
-A file's module is the folder it sits in under the source root; an include
-names its module by its first folder ("controls/Form.h"). app/main.cpp, the
-program, is a module of its own: the one file that joins the shell and the
-main window. The tests and the benchmarks may use every module; no module of
-the program may use them.
+A file's module is the folder it sits in under the source root, and the
+shell's three rooms under app/ are modules each; an include names its module
+by its folder ("controls/Form.h", "app/shell/Program.h"). numgen/main.cpp, the
+program, is the one file that joins the shell and the main window. The tests
+and the benchmarks may use every module; no module of the program may use
+them.
 """
 
 import os
@@ -20,18 +21,22 @@ import sys
 # "std" is the C++ standard library; "Qt" is any Qt header. A module that
 # lists neither may include neither; "system" covers every other library
 # header (X11, xcb, POSIX).
+# The shell's rooms use only the rooms below them: shell, then lastresort,
+# then platform; neither the rooms nor Unit1 use the other, only numgen.
 PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
     "controls": {"text", "std", "Qt"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "number", "resources", "text", "std", "Qt"},
-    "app": {"controls", "number", "resources", "text", "std", "Qt", "system"},
-    "numgen": {"app", "Unit1", "controls", "number", "resources", "text", "std", "Qt", "system"},
+    "app/platform": {"controls", "text", "std", "Qt", "system"},
+    "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
+    "app/shell": {"app/lastresort", "app/platform", "controls", "number", "resources",
+                  "text", "std", "Qt", "system"},
+    "numgen": {"app/shell", "Unit1", "std"},
 }
 CONSUMERS = ("tests", "bench")
 MODULES = list(PRODUCT) + list(CONSUMERS)
-JOINING_FILE = "app/main.cpp"
 SOURCES = (".h", ".cpp", ".h.in")
 
 # The headers of the C++ standard library, with the C headers it carries
@@ -54,21 +59,25 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def module_of(relative):
-    """The module of a file given by its path under the source root."""
-    if relative == JOINING_FILE:
-        return "numgen"
-    first = relative.split("/", 1)[0]
-    return first if first in MODULES else None
+    """The module of a file or include given by its path under the source
+    root: the longest module folder that holds it."""
+    parts = relative.split("/")
+    for length in range(len(parts) - 1, 0, -1):
+        folder = "/".join(parts[:length])
+        if folder in MODULES:
+            return folder
+    return None
 
 
 def kind_of(include, quoted, including_dir, root):
     """What an include names: a module, "std", "Qt", "system", or None for a
     file of the including folder that names no module (a test's .moc)."""
+    module = module_of(include)
+    if module is not None:
+        return module
     first = include.split("/", 1)[0]
-    if first in MODULES:
-        return first
     if quoted:
-        # A path relative to the including file ("Foo.h", "../app/ErrorBox.h")
+        # A path relative to the including file ("Foo.h", "../shell/Program.h")
         # reaches the module that the file it names sits in; one that names
         # no file there is generated in the build tree (a test's .moc).
         target = os.path.normpath(os.path.join(including_dir, include))
@@ -84,8 +93,8 @@ def kind_of(include, quoted, including_dir, root):
 
 def includes(root):
     """Every include of every C++ file: (file, line number, include, kind)."""
-    for module in MODULES:
-        for folder, dirs, files in os.walk(os.path.join(root, module)):
+    for top in sorted({module.split("/", 1)[0] for module in MODULES}):
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
             dirs.sort()
             for name in sorted(files):
                 if not name.endswith(SOURCES):
@@ -120,6 +129,9 @@ def picture(rows):
 def faults(rows):
     for relative, number, include, kind in rows:
         module = module_of(relative)
+        if module is None:
+            yield f"{relative}:{number}: the file belongs to no module"
+            continue
         if module in CONSUMERS or kind is None or kind == module:
             continue
         if kind not in PRODUCT[module]:

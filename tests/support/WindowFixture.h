@@ -6,8 +6,9 @@
 // window's controls, and a watch that answers every box the program opens
 // and notes what it said.
 #include "Unit1/Unit1.h"
-#include "app/ApplicationTitle.h"
-#include "app/ErrorBox.h"
+#include "app/platform/ExecutablePath.h"
+#include "app/shell/ApplicationTitle.h"
+#include "app/shell/ErrorBox.h"
 #include "controls/Guard.h"
 #include "controls/Scaling.h"
 #include "number/Random.h"

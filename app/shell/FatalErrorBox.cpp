@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "app/shell/FatalErrorBox.h"
+
+#include "app/lastresort/CodeAddress.h"
+#include "app/platform/ExecutablePath.h"
+#include "app/platform/StopBox.h"
+#include "app/shell/ApplicationTitle.h"
+#include "controls/Cp1251.h"
+#include "number/Exception.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
+
+namespace {
+constexpr std::size_t MaxClassNameLength = 31;
+
+Text CutTo(Text text, std::size_t length)
+{
+    if (text.size() > length)
+        text.resize(length);
+    return text;
+}
+
+// The readable name of a C++ type, "std::bad_alloc" rather than "St9bad_alloc".
+Text TypeName(const std::type_info &type)
+{
+#if defined(__GNUG__)
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void *)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    if (status == 0 && name)
+        return name.get();
+#endif
+    return type.name();
+}
+} // namespace
+
+ErrorDescription DescribeError(const std::exception_ptr &error)
+{
+    ErrorDescription description;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        description = {e.ClassName(), e.Message(),
+                       ThrowOffset(dynamic_cast<const void *>(&e), nullptr)};
+    } catch (const std::exception &e) {
+        description = {TypeName(typeid(e)), e.what(),
+                       ThrowOffset(dynamic_cast<const void *>(&e), nullptr)};
+    } catch (...) {
+#if defined(__GNUG__)
+        if (const std::type_info *type = abi::__cxa_current_exception_type()) {
+            description = {TypeName(*type), {}, ThrowOffset(nullptr, type)};
+        }
+#endif
+        if (description.className.empty())
+            description.className = "Exception";
+    }
+    description.className = CutTo(description.className, MaxClassNameLength);
+    description.message = CutTo(description.message, MaxTextLength);
+    return description;
+}
+
+Text FatalErrorText(const ErrorDescription &error, std::string_view moduleName)
+{
+    Text text = "Exception " + error.className + " in\n";
+    text += "module ";
+    text += moduleName;
+    text += " at " + CodeAddressText(error.offset) + ".\n";
+    text += error.message;
+    if (!error.message.empty() && error.message.back() != '.')
+        text += '.';
+    return text;
+}
+
+void ShowFatalErrorBox(const std::exception_ptr &error)
+{
+    const Text text = FatalErrorText(DescribeError(error), ModuleFileName(ExecutablePath()));
+    StopBox box("Application Error", text);
+    // The nearest Qt has to a system-modal box: above every other window and
+    // blocking all of the program's windows.
+    // (Setting the modality resets the window flags, so it goes first.)
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void ShowFatalErrorBoxOrReport(const std::exception_ptr &error) noexcept
+{
+    try {
+        ShowFatalErrorBox(error);
+    } catch (...) {
+        ReportUnshownError(error);
+    }
+}
+
+void ReportUnshownError(const std::exception_ptr &error) noexcept
+{
+    try {
+        const QString path = ExecutablePath();
+        QString line = QFileInfo(path).fileName() + QStringLiteral(": ") +
+                       ToQString(FatalErrorText(DescribeError(error), ModuleFileName(path)));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QByteArray bytes = line.toLocal8Bit() + '\n';
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    } catch (...) {
+        std::fputs("Application Error\n", stderr);
+    }
+    std::fflush(stderr);
+}
