@@ -32,8 +32,10 @@ constexpr std::string_view VersionLine = "Версия 1.0";
 constexpr std::string_view DeveloperLead = "Разработчик: ";
 constexpr std::string_view NicknameLine = "АКА Rovizuv";
 constexpr std::string_view EmailLead = "E-mail: ";
-// What a screen reader says for "<<", whose caption is only punctuation.
-constexpr std::string_view CloseAboutName = "Закрыть сведения о программе";
+// What a screen reader says after "<<", whose caption is only punctuation.
+constexpr std::string_view CloseAboutMeaning = "Закрыть сведения о программе";
+// Between the About lines when a screen reader reads them as one text.
+constexpr std::string_view AboutLineBreak = ". ";
 
 constexpr int FormLeft = 200;
 constexpr int FormTop = 103;
@@ -127,16 +129,6 @@ void Setup(TCheckBox &checkBox, const ControlRow &row)
     checkBox.SetCaption(Ansi(row.text));
 }
 
-// A label's caption as the name of the control it stands before: without
-// the colon that ends it on the screen.
-Text NameOfLabel(const TLabel &label)
-{
-    Text name = label.Caption();
-    if (!name.empty() && name.back() == ':')
-        name.pop_back();
-    return name;
-}
-
 // Creates the control that the member points at, of the member's kind.
 template <auto Member> TControl *Create(TForm1 &form, const ControlRow &row)
 {
@@ -203,10 +195,10 @@ TForm1::TForm1(QWidget *owner) : TForm(WithControlFace(owner))
         if (row.onClick)
             control->OnClick = [this, handler = row.onClick] { (this->*handler)(); };
     }
-    // A screen reader names each edit box after the label before it.
-    Edit1->SetAccessibleName(NameOfLabel(*Label1));
-    Edit2->SetAccessibleName(NameOfLabel(*Label2));
-    Button2->SetAccessibleName(Ansi(CloseAboutName));
+    // A screen reader names each edit box by the label before it.
+    Label1->SetFocusControl(*Edit1);
+    Label2->SetFocusControl(*Edit2);
+    Button2->SetAccessibleDescription(Ansi(CloseAboutMeaning));
     Loaded();
 }
 
@@ -235,6 +227,8 @@ void TForm1::BitBtn1Click()
         bound = static_cast<std::uint16_t>(TextToInteger(Edit2->Text()));
     const std::uint16_t value = RandomBelow(bound);
     Edit1->SetText(IntegerToText(std::int32_t{value}));
+    // A sighted user sees the number at once, wherever the focus is.
+    Announce(Label1->Caption() + ' ' + Edit1->Text());
 }
 
 void TForm1::Button1Click()
@@ -245,6 +239,10 @@ void TForm1::Button1Click()
     Label5->SetCaption(Ansi(DeveloperLead) + Ansi(DeveloperName));
     Label6->SetCaption(Ansi(NicknameLine));
     Label7->SetCaption(Ansi(EmailLead) + Ansi(DeveloperEmail));
+    // The lines are read as they appear, before the focus moves to "<<".
+    const Text lineBreak = Ansi(AboutLineBreak);
+    Announce(Label3->Caption() + lineBreak + Label4->Caption() + lineBreak + Label5->Caption() +
+             lineBreak + Label6->Caption() + lineBreak + Label7->Caption());
     Button2->Show();
     Button1->Hide();
 }

@@ -55,6 +55,9 @@ public:
     // What a screen reader calls the control (code page 1251), where its own
     // text does not say it; nothing drawn changes.
     void SetAccessibleName(std::string_view name);
+    // What a screen reader says after the name: what the control does, where
+    // its text does not say it (code page 1251).
+    void SetAccessibleDescription(std::string_view description);
 
     // Controls that can take the keyboard focus sit in the form's tab order.
     bool CanFocus() const { return canFocus_; }

@@ -5,6 +5,7 @@
 #include "controls/Form.h"
 #include "controls/Look.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +36,53 @@ void TEdit::DrawOutside(QPainter &painter) const
 {
     Look::DrawFrame3D(painter, geometry().adjusted(-1, -1, 1, 1), Look::ButtonShadow,
                       Look::ButtonHighlight);
+}
+
+// Qt tells a screen reader of the selection and the caret that a box sets as
+// it takes or loses the focus before it tells of the focus itself. Orca then
+// takes the caret's news for the new focus, has nothing to say of an empty
+// box and skips the focus that follows as already known; of a box with text
+// it says the value before the name, and "unselected" as the focus leaves.
+// So, while a screen reader listens, the box selects its text on a Tab, and
+// drops the selection as it loses the focus, only once the focus has been
+// told; the box looks the same once it has.
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    if (!selectsAll || !QAccessible::isActive()) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !hasSelectedText())
+                selectAll();
+        },
+        Qt::QueuedConnection);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool deselects = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (!deselects || !QAccessible::isActive()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent kept(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&kept);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus())
+                deselect();
+        },
+        Qt::QueuedConnection);
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

@@ -53,6 +53,11 @@ void TLabel::SetCaption(std::string_view caption)
     update();
 }
 
+void TLabel::SetFocusControl(TControl &control)
+{
+    setBuddy(&control.Widget());
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;

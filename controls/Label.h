@@ -23,6 +23,11 @@ public:
 
     void SetCaption(std::string_view caption);
     const std::string &Caption() const { return caption_; }
+    // The control that the label names: a screen reader reads the label as
+    // that control's label (the label relation) and not as text of its own.
+    // No key moves the focus there; the caption makes no accelerator.
+    void SetFocusControl(TControl &control);
+
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
 

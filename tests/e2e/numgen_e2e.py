@@ -483,7 +483,7 @@ def case_keys(s, exe, out):
                  seen=lambda: focused(s, pid))
 
     start, init = ("push button", "Пуск"), ("push button", "Инициализация")
-    result, bound = ("text", "Результат"), ("text", "Границы числа")
+    result, bound = ("text", "Результат:"), ("text", "Границы числа:")
     switch, about = ("check box", "Изменить границу"), ("push button", "About")
     expect_focus(*start)
     for control in (init, result, switch, about, start):
@@ -527,8 +527,8 @@ def case_accessible(s, exe, out):
         for role, name in (("push button", "Пуск"), ("push button", "Инициализация"),
                            ("push button", "About"), ("check box", "Изменить границу"),
                            ("label", "Результат:"), ("label", "Границы числа:"),
-                           ("text", "Результат"), ("text", "Границы числа"),
-                           ("push button", "Закрыть сведения о программе"), ("frame", CAPTION)):
+                           ("text", "Результат:"), ("text", "Границы числа:"),
+                           ("push button", "<<"), ("frame", CAPTION)):
             assert app.find(role, name), f"no {role} {name!r}"
         assert len(app.find("text")) == 2, "want two edit boxes"
         switch = app.find("check box")[0]
@@ -550,7 +550,7 @@ def case_accessible(s, exe, out):
     tree = wait_for("Start and the ticked switch to show", read)
     assert "enabled" in tree.find("label", "Границы числа:")[0].states
     main.click(ABOUT)
-    expect = ("push button", "Закрыть сведения о программе")
+    expect = ("push button", "<<")
     wait_for("the focus on \"<<\"", lambda: focused(s, pid) == expect, seen=lambda: focused(s, pid))
 
 
