@@ -2,6 +2,7 @@
 #include "controls/Edit.h"
 
 #include "controls/Cp1251.h"
+#include "controls/EditAccessible.h"
 #include "controls/Form.h"
 #include "controls/Look.h"
 
@@ -11,6 +12,8 @@
 
 TEdit::TEdit(TForm &owner) : QLineEdit(owner.ClientWidget()), TControl(owner, *this, true)
 {
+    static const bool readAsEditBox = (QAccessible::installFactory(EditAccessible), true);
+    Q_UNUSED(readAsEditBox);
     setFrame(false);
     setTextMargins(1, 1, 1, 1);
     // No length limit of our own: QLineEdit's default is 32767.
@@ -39,13 +42,12 @@ void TEdit::DrawOutside(QPainter &painter) const
 }
 
 // Qt tells a screen reader of the selection and the caret that a box sets as
-// it takes or loses the focus before it tells of the focus itself. Orca then
-// takes the caret's news for the new focus, has nothing to say of an empty
-// box and skips the focus that follows as already known; of a box with text
-// it says the value before the name, and "unselected" as the focus leaves.
-// So, while a screen reader listens, the box selects its text on a Tab, and
-// drops the selection as it loses the focus, only once the focus has been
-// told; the box looks the same once it has.
+// it takes the focus before it tells of the focus itself. Orca then takes
+// the caret's news for the new focus, has nothing to say of an empty box and
+// skips the focus that follows as already known; of a box with text it says
+// the value before the name. So, while a screen reader listens, the box
+// selects its text on a Tab only once the focus has been told; it looks the
+// same once it has.
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
@@ -62,25 +64,6 @@ void TEdit::focusInEvent(QFocusEvent *event)
         [this] {
             if (hasFocus() && !hasSelectedText())
                 selectAll();
-        },
-        Qt::QueuedConnection);
-}
-
-void TEdit::focusOutEvent(QFocusEvent *event)
-{
-    const Qt::FocusReason reason = event->reason();
-    const bool deselects = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    if (!deselects || !QAccessible::isActive()) {
-        QLineEdit::focusOutEvent(event);
-        return;
-    }
-    QFocusEvent kept(event->type(), Qt::ActiveWindowFocusReason);
-    QLineEdit::focusOutEvent(&kept);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!hasFocus())
-                deselect();
         },
         Qt::QueuedConnection);
 }
