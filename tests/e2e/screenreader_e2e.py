@@ -102,8 +102,13 @@ def case_orca_start(s, exe, out):
     ui.win.click(*START_MIDDLE)
     said = ui.hear("the number after a click", a_number)
     assert number_said(said) == 202, said
+    # The result box is read name first, then its value, selected once.
+    ui.press("Tab", "Initialization", announced(INIT))
+    said = ui.press("Tab", "the result box and its value",
+                    lambda fresh: announced(RESULT)(fresh[:1]) and contains("202")(fresh))
+    assert not contains("202")(said[:1]) or said[0].index("202") > len(RESULT), said
+    assert " ".join(said).count("selected") <= 1, f"the box's selection said twice: {said}"
     # Enter in the result box presses Start; the focus stays in the box.
-    ui.press("Tab Tab", "the result box", announced(RESULT))
     said = ui.press("Return", "the number after Enter in the box", a_number)
     assert number_said(said) == 272, said
     assert not any(u.startswith(START + " ") for u in said), f"the focus moved: {said}"
@@ -159,6 +164,10 @@ def case_dogtail(s, exe, out):
     result = app.child(name=RESULT, roleName="text")
     bound = app.child(name=BOUND, roleName="text")
     switch = app.child(name=SWITCH, roleName="check box")
+    for box, label in ((result, RESULT), (bound, BOUND)):
+        labeller = box.labeller
+        assert labeller and labeller.roleName == "label" and labeller.name == label, (
+            f"{label!r} box labelled by {labeller}")
 
     def draws(count):
         """Presses Start count times, reading each number. Qt's Press action
