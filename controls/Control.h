@@ -88,6 +88,8 @@ public:
     // Draws what the control shows outside its own rectangle (an edit box's
     // sunken frame) on the client area, in the client area's coordinates.
     virtual void DrawOutside(QPainter &) const {}
+    // The form has moved the focus here and Qt has told a screen reader so.
+    virtual void FocusTold() {}
 
 protected:
     TControl(TForm &owner, QWidget &self, bool canFocus);

@@ -46,8 +46,8 @@ void TEdit::DrawOutside(QPainter &painter) const
 // the caret's news for the new focus, has nothing to say of an empty box and
 // skips the focus that follows as already known; of a box with text it says
 // the value before the name. So, while a screen reader listens, the box
-// selects its text on a Tab only once the focus has been told; it looks the
-// same once it has.
+// selects its text on a Tab only once the focus has been told (the form
+// says when, before it handles the next key); it looks the same once it has.
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
@@ -59,13 +59,23 @@ void TEdit::focusInEvent(QFocusEvent *event)
     }
     QFocusEvent plain(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&plain);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus() && !hasSelectedText())
-                selectAll();
-        },
-        Qt::QueuedConnection);
+    selectPending_ = true;
+    // A focus that the form did not give is told once Qt is done with it.
+    QMetaObject::invokeMethod(this, &TEdit::SelectAllTold, Qt::QueuedConnection);
+}
+
+void TEdit::FocusTold()
+{
+    SelectAllTold();
+}
+
+void TEdit::SelectAllTold()
+{
+    if (!selectPending_)
+        return;
+    selectPending_ = false;
+    if (hasFocus() && !hasSelectedText())
+        selectAll();
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

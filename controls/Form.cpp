@@ -307,6 +307,7 @@ void TForm::Focus(TControl &control, Qt::FocusReason reason)
 {
     focused_ = &control;
     control.Widget().setFocus(reason);
+    control.FocusTold();
     ControlFocused(control);
 }
 
