@@ -93,7 +93,9 @@ def dogtail_root(session):
     os.environ.update(session.env)
     from dogtail.config import config
     config.checkForA11y = False
-    config.logDebugToFile = False
+    # dogtail's logger is made as it is first imported, with the default
+    # that it writes a file: the default changes before that.
+    config.defaults["logDebugToFile"] = False
     config.logDebugToStdOut = False
     config.actionDelay = 0  # the cases wait for what they need themselves
     config.defaultDelay = 0
