@@ -29,7 +29,18 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+        switch (t) {
+        case QAccessible::Value:
+            return Edit()->text();
+        case QAccessible::Name:
+            // A box is named by its label through the label relation; Qt
+            // would name it with the label's text as well, which a screen
+            // reader then says twice (Orca's flat review: the label, then
+            // the empty box's name).
+            return Edit()->accessibleName();
+        default:
+            return QAccessibleWidget::text(t);
+        }
     }
     void setText(QAccessible::Text t, const QString &text) override
     {

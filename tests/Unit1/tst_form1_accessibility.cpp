@@ -92,11 +92,12 @@ void AccessibilityTest::rolesAndNames_data()
                                   << QStringLiteral("Результат:");
     QTest::newRow("bound label") << QByteArray("Label2") << int(QAccessible::StaticText)
                                  << QStringLiteral("Границы числа:");
-    // The edit boxes are named by their labels.
+    // The edit boxes have no name of their own: their labels name them
+    // (boxesAreLabelledByTheirLabels).
     QTest::newRow("result box") << QByteArray("Edit1") << int(QAccessible::EditableText)
-                                << QStringLiteral("Результат:");
+                                << QString();
     QTest::newRow("bound box") << QByteArray("Edit2") << int(QAccessible::EditableText)
-                               << QStringLiteral("Границы числа:");
+                               << QString();
 }
 
 void AccessibilityTest::rolesAndNames()

@@ -210,7 +210,7 @@ private slots:
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form->far);
         QVERIFY(box && box->textInterface() && box->editableTextInterface());
         QCOMPARE(box->role(), QAccessible::EditableText);
-        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Результат:"));
+        QCOMPARE(box->text(QAccessible::Name), QString()); // named by the label alone
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("31"));
         QVERIFY(box->state().editable && !box->state().multiLine);
         const auto labelledBy = box->relations(QAccessible::Label);

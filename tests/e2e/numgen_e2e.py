@@ -467,10 +467,11 @@ def case_two_copies(s, exe, out):
 
 
 def focused(s, pid):
-    """(role, name) of the control that a screen reader says has the focus."""
+    """(role, name) of the control that a screen reader says has the focus;
+    the name of an edit box is its label's."""
     app = s.a11y.application(pid)
     nodes = [n for n in (app.walk() if app else []) if "focused" in n.states]
-    return (nodes[-1].role, nodes[-1].name) if nodes else None
+    return (nodes[-1].role, nodes[-1].name or nodes[-1].label) if nodes else None
 
 
 def case_keys(s, exe, out):

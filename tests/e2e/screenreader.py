@@ -23,8 +23,9 @@ import sys
 
 from xsession import DEADLINE, Timeout, wait_for
 
-# The utterance, then the voice: "SPEECH OUTPUT: 'Пуск push button.' {'established': ...}".
-SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{'")
+# The utterance, then the voice (or a list of voices):
+# "SPEECH OUTPUT: 'Пуск push button.' {'established': ...}".
+SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\[?\{'")
 # Orca logs this once its event listeners are registered and its main loop
 # is about to run; events sent from then on reach it.
 READY = "ORCA: Starting registry"

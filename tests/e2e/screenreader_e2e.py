@@ -89,6 +89,12 @@ def case_orca_tab(s, exe, out):
     ui.press("shift+Tab", f"{BOUND!r}, empty", announced(BOUND))
     ui.press("shift+Tab", f"{RESULT!r} again", announced(RESULT))
     ui.press("Tab Tab", "the switch again", announced(SWITCH))
+    # Orca's flat review reads the window line by line, from the focus on
+    # the switch down: each label once, with its box after it.
+    ui.press("KP_Up", "the line of the focus", contains(SWITCH))
+    for label in (BOUND, RESULT):
+        said = ui.press("KP_Page_Up", f"the line of {label!r}", contains(label))
+        assert " ".join(said).count(label.rstrip(":")) == 1, f"{label!r} said twice: {said}"
 
 
 
@@ -161,13 +167,12 @@ def case_dogtail(s, exe, out):
                    lambda: next((a for a in root.applications() if a.get_process_id() == program.pid),
                                 None))
     start = app.child(name=START, roleName="push button")
-    result = app.child(name=RESULT, roleName="text")
-    bound = app.child(name=BOUND, roleName="text")
+    labelled = lambda label: lambda n: (n.roleName == "text" and n.labeller
+                                        and n.labeller.name == label)
+    result, bound = app.findChild(labelled(RESULT)), app.findChild(labelled(BOUND))
     switch = app.child(name=SWITCH, roleName="check box")
-    for box, label in ((result, RESULT), (bound, BOUND)):
-        labeller = box.labeller
-        assert labeller and labeller.roleName == "label" and labeller.name == label, (
-            f"{label!r} box labelled by {labeller}")
+    for box in (result, bound):
+        assert box.labeller.roleName == "label" and not box.name, f"{box.name!r} said twice"
 
     def draws(count):
         """Presses Start count times, reading each number. Qt's Press action
