@@ -191,5 +191,5 @@ void AccessibilityTest::boxesAreLabelledByTheirLabels()
              QStringLiteral("Закрыть сведения о программе"));
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOW_TEST_MAIN(AccessibilityTest)
 #include "tests/Unit1/tst_form1_accessibility.moc"
