@@ -26,8 +26,10 @@ constexpr std::string_view VersionLine = "Версия 1.0";
 constexpr std::string_view DeveloperLead = "Разработчик: ";
 constexpr std::string_view NicknameLine = "АКА Rovizuv";
 constexpr std::string_view EmailLead = "E-mail: ";
-// What a screen reader says for "<<", whose caption is only punctuation.
-constexpr std::string_view CloseAboutName = "Закрыть сведения о программе";
+// What a screen reader says after "<<", whose caption is only punctuation.
+constexpr std::string_view CloseAboutMeaning = "Закрыть сведения о программе";
+// Between the About lines when a screen reader reads them as one text.
+constexpr std::string_view AboutLineBreak = ". ";
 
 constexpr int FormLeft = 200;
 constexpr int FormTop = 103;
@@ -53,16 +55,6 @@ constexpr int EightPoint = 11; // font B
 constexpr TBevelLook RaisedFrame{TBevelShape::Frame, TBevelStyle::Raised};
 constexpr TBevelLook RaisedLeftLine{TBevelShape::LeftLine, TBevelStyle::Raised};
 constexpr TBevelLook NoBevel{};
-
-// A label's caption as the name of the control it stands before: without
-// the colon that ends it on the screen.
-Text NameOfLabel(const TLabel &label)
-{
-    Text name = label.Caption();
-    if (!name.empty() && name.back() == ':')
-        name.pop_back();
-    return name;
-}
 
 // The window's controls in creation order, which is also the order in which
 // Enter tries the buttons: the member, its place and size, its text, font,
@@ -113,10 +105,10 @@ TForm1::TForm1(QWidget *owner) : TForm(WithControlFace(owner))
     LoadIcon(Pictures::Icon);
     SetBounds(FormLeft, FormTop, FormWidth, FormHeight);
     CreateControls(*this, ControlTable, FontFace);
-    // A screen reader names each edit box after the label before it.
-    Edit1->SetAccessibleName(NameOfLabel(*Label1));
-    Edit2->SetAccessibleName(NameOfLabel(*Label2));
-    Button2->SetAccessibleName(FromUtf8(CloseAboutName));
+    // A screen reader names each edit box by the label before it.
+    Label1->SetFocusControl(*Edit1);
+    Label2->SetFocusControl(*Edit2);
+    Button2->SetAccessibleDescription(FromUtf8(CloseAboutMeaning));
     Loaded();
 }
 
@@ -145,6 +137,8 @@ void TForm1::BitBtn1Click()
         bound = static_cast<std::uint16_t>(TextToInteger(Edit2->Text()));
     const std::uint16_t value = RandomBelow(bound);
     Edit1->SetText(IntegerToText(std::int32_t{value}));
+    // A sighted user sees the number at once, wherever the focus is.
+    Announce(Label1->Caption() + ' ' + Edit1->Text());
 }
 
 void TForm1::Button1Click()
@@ -155,6 +149,10 @@ void TForm1::Button1Click()
     Label5->SetCaption(FromUtf8(DeveloperLead) + FromUtf8(DeveloperName));
     Label6->SetCaption(FromUtf8(NicknameLine));
     Label7->SetCaption(FromUtf8(EmailLead) + FromUtf8(DeveloperEmail));
+    // The lines are read as they appear, before the focus moves to "<<".
+    const Text lineBreak = FromUtf8(AboutLineBreak);
+    Announce(Label3->Caption() + lineBreak + Label4->Caption() + lineBreak + Label5->Caption() +
+             lineBreak + Label6->Caption() + lineBreak + Label7->Caption());
     Button2->Show();
     Button1->Hide();
 }

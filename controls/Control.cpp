@@ -138,6 +138,11 @@ void TControl::SetAccessibleName(std::string_view name)
     widget_.setAccessibleName(ToQString(name));
 }
 
+void TControl::SetAccessibleDescription(std::string_view description)
+{
+    widget_.setAccessibleDescription(ToQString(description));
+}
+
 QString TControl::CaptionText(std::string_view caption)
 {
     return ToQString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));

@@ -55,6 +55,9 @@ public:
     // What a screen reader calls the control (code page 1251), where its own
     // text does not say it; nothing drawn changes.
     void SetAccessibleName(std::string_view name);
+    // What a screen reader says after the name: what the control does, where
+    // its text does not say it (code page 1251).
+    void SetAccessibleDescription(std::string_view description);
 
     // Controls that can take the keyboard focus sit in the form's tab order.
     bool CanFocus() const { return canFocus_; }
@@ -85,6 +88,8 @@ public:
     // Draws what the control shows outside its own rectangle (an edit box's
     // sunken frame) on the client area, in the client area's coordinates.
     virtual void DrawOutside(QPainter &) const {}
+    // The form has moved the focus here and Qt has told a screen reader so.
+    virtual void FocusTold() {}
 
 protected:
     TControl(TForm &owner, QWidget &self, bool canFocus);

@@ -28,9 +28,16 @@ public:
     bool KeepsArrowKeys() const override { return true; }
     // The sunken frame round the box, in the parent's coordinates.
     void DrawOutside(QPainter &painter) const override;
+    void FocusTold() override;
 
 protected:
     QString ShownText() const override { return text(); }
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void SelectAllTold();
+
+    bool selectPending_ = false;
 };

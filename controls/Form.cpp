@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Form.h"
 
+#include "controls/Announcer.h"
 #include "controls/ClientArea.h"
 #include "controls/Control.h"
 #include "controls/Cp1251.h"
@@ -34,7 +35,7 @@ QAccessibleInterface *FormAccessible(const QString &, QObject *object)
 
 TForm::TForm(QWidget *owner)
     : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)),
-      client_(new TClientArea(*this))
+      client_(new TClientArea(*this)), announcer_(new TAnnouncer(*this))
 {
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
     Q_UNUSED(accessibleAsWindow);
@@ -57,6 +58,11 @@ TForm::TForm(QWidget *owner)
     scrollArea_->installEventFilter(this);
     client_->setFocusPolicy(Qt::NoFocus);
     client_->setMinimumSize(0, 0);
+}
+
+void TForm::Announce(std::string_view text)
+{
+    announcer_->Announce(text);
 }
 
 TForm::~TForm()
@@ -301,6 +307,7 @@ void TForm::Focus(TControl &control, Qt::FocusReason reason)
 {
     focused_ = &control;
     control.Widget().setFocus(reason);
+    control.FocusTold();
     ControlFocused(control);
 }
 

@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QScrollArea;
+class TAnnouncer;
 class TClientArea;
 class TControl;
 
@@ -65,6 +66,10 @@ public:
     // Gives the focus to a control, as the keyboard does.
     void FocusControl(TControl &control);
 
+    // Tells a screen reader a text (code page 1251) that the window has just
+    // shown away from the focus, such as a result; the focus stays.
+    void Announce(std::string_view text);
+
     // The controls in creation order, and the focusable ones in tab order.
     const std::vector<TControl *> &Controls() const { return controls_; }
     std::vector<TControl *> TabList() const;
@@ -114,6 +119,7 @@ private:
 
     QScrollArea *scrollArea_;
     TClientArea *client_;
+    TAnnouncer *announcer_;
     std::vector<TControl *> controls_;
     TControl *focused_ = nullptr;
     int left_ = 0;

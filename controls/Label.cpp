@@ -50,6 +50,11 @@ void TLabel::ShowCaption(const Text &caption)
     update();
 }
 
+void TLabel::SetFocusControl(TControl &control)
+{
+    setBuddy(&control.Widget());
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;

@@ -21,6 +21,11 @@ public:
 
     explicit TLabel(TForm &owner);
 
+    // The control that the label names: a screen reader reads the label as
+    // that control's label (the label relation) and not as text of its own.
+    // No key moves the focus there; the caption makes no accelerator.
+    void SetFocusControl(TControl &control);
+
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
 

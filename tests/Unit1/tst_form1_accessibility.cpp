@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader learns about the main window: every control's role,
 // name and state through Qt's accessibility interfaces, before and after the
-// user works the window.
+// user works the window. What it is told as the user works the window is
+// checked with Orca itself (tests/e2e/screenreader_e2e.py).
 #include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
@@ -50,6 +51,7 @@ private slots:
     void initialStates();
     void statesFollowTheActions();
     void aboutLinesAreRead();
+    void boxesAreLabelledByTheirLabels();
 
 private:
     TControl *Control(const QByteArray &name) const
@@ -81,20 +83,21 @@ void AccessibilityTest::rolesAndNames_data()
         << QByteArray("BitBtn2") << int(QAccessible::PushButton) << QStringLiteral("Инициализация");
     QTest::newRow("About") << QByteArray("Button1") << int(QAccessible::PushButton)
                            << QStringLiteral("About");
-    // "<<" is read for what it does, not as two punctuation marks.
+    // "<<" is named by what it shows; its description says what it does.
     QTest::newRow("<<") << QByteArray("Button2") << int(QAccessible::PushButton)
-                        << QStringLiteral("Закрыть сведения о программе");
+                        << QStringLiteral("<<");
     QTest::newRow("bound switch") << QByteArray("CheckBox1") << int(QAccessible::CheckBox)
                                   << QStringLiteral("Изменить границу");
     QTest::newRow("result label") << QByteArray("Label1") << int(QAccessible::StaticText)
                                   << QStringLiteral("Результат:");
     QTest::newRow("bound label") << QByteArray("Label2") << int(QAccessible::StaticText)
                                  << QStringLiteral("Границы числа:");
-    // The edit boxes are named after their labels, without the colon.
+    // The edit boxes have no name of their own: their labels name them
+    // (boxesAreLabelledByTheirLabels).
     QTest::newRow("result box") << QByteArray("Edit1") << int(QAccessible::EditableText)
-                                << QStringLiteral("Результат");
+                                << QString();
     QTest::newRow("bound box") << QByteArray("Edit2") << int(QAccessible::EditableText)
-                               << QStringLiteral("Границы числа");
+                               << QString();
 }
 
 void AccessibilityTest::rolesAndNames()
@@ -174,6 +177,18 @@ void AccessibilityTest::aboutLinesAreRead()
     for (TControl *label :
          {Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6, Form1->Label7})
         QVERIFY(Name(label).trimmed().isEmpty());
+}
+
+void AccessibilityTest::boxesAreLabelledByTheirLabels()
+{
+    for (auto [label, box] :
+         {std::pair{Form1->Label1, Form1->Edit1}, {Form1->Label2, Form1->Edit2}}) {
+        const auto labelledBy = Accessible(box)->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), &label->Widget());
+    }
+    QCOMPARE(Accessible(Form1->Button2)->text(QAccessible::Description),
+             QStringLiteral("Закрыть сведения о программе"));
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The layer on a small form of its own: the scaling arithmetic, what an edit
 // box hands over and its font merging, captions that make no accelerator, a
-// handler that throws, what accessibility sees, and the automatic scroll
-// bars.
+// handler that throws, what accessibility sees (an edit box's text
+// interface too), and the automatic scroll bars.
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Cp1251.h"
@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // A button and a check box near the top, an edit box far to the right and
@@ -232,6 +233,45 @@ private slots:
         QTest::mouseClick(form->checkBox, Qt::LeftButton);
         QVERIFY(check->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(form->button)->role(), QAccessible::Button);
+    }
+
+    // An edit box as a screen reader reads it: its label, its text as one
+    // run (Orca leaves out text in runs of no length), its selection, and
+    // editing through the interface.
+    void editBoxText()
+    {
+        form->label->SetCaption(FromQString(QStringLiteral("Результат:")));
+        form->label->SetFocusControl(*form->far);
+        form->far->SetText("31");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form->far);
+        QVERIFY(box && box->textInterface() && box->editableTextInterface());
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QString()); // named by the label alone
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("31"));
+        QVERIFY(box->state().editable && !box->state().multiLine);
+        const auto labelledBy = box->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), form->label);
+
+        QAccessibleTextInterface *text = box->textInterface();
+        for (int offset : {0, 1, 2}) {
+            int start = -2, end = -2;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        }
+        QCOMPARE(text->characterCount(), 2);
+        QCOMPARE(text->text(1, 2), QStringLiteral("1"));
+        QCOMPARE(text->selectionCount(), 0);
+        form->far->selectAll();
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        QCOMPARE(text->cursorPosition(), 2);
+        box->editableTextInterface()->replaceText(0, 1, QStringLiteral("2"));
+        QCOMPARE(form->far->Text(), std::string("21"));
+        box->editableTextInterface()->insertText(2, QStringLiteral("0"));
+        box->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(form->far->Text(), std::string("10"));
     }
 
     void throwingHandlerStaysInside()

@@ -567,9 +567,10 @@ class Program:
 class Node:
     """One accessible object as AT-SPI shows it to a screen reader."""
 
-    def __init__(self, role, name, states, text, children):
+    def __init__(self, role, name, states, text, children, label=None):
         self.role, self.name, self.states, self.text, self.children = (
             role, name, states, text, children)
+        self.label = label  # the name of the label it is labelled by, if any
 
     def walk(self):
         yield self
@@ -577,8 +578,9 @@ class Node:
             yield from child.walk()
 
     def find(self, role=None, name=None):
-        return [n for n in self.walk()
-                if (role is None or n.role == role) and (name is None or n.name == name)]
+        """The nodes of that role and name, or labelled by a label of that name."""
+        return [n for n in self.walk() if (role is None or n.role == role)
+                and (name is None or name in (n.name, n.label))]
 
     def dump(self, depth=0):
         line = f"{'  ' * depth}{self.role} {self.name!r}"
@@ -587,6 +589,9 @@ class Node:
         line += f" {sorted(self.states)}"
         return "\n".join([line] + [c.dump(depth + 1) for c in self.children])
 
+
+# The AT-SPI relation (AtspiRelationType) from a control to its label.
+LABELLED_BY = 2
 
 # AT-SPI state numbers (AtspiStateType) that the cases read.
 STATES = {1: "active", 4: "checked", 7: "editable", 8: "enabled", 11: "focusable",
@@ -619,8 +624,13 @@ class Accessibility:
         if "org.a11y.atspi.Text" in acc.GetInterfaces():
             text = str(self._iface(name, path, "org.a11y.atspi.Text").GetText(0, -1))
         children = [self._node(str(n), str(p)) for n, p in acc.GetChildren()]
+        labels = [target for kind, targets in acc.GetRelationSet() if kind == LABELLED_BY
+                  for target in targets]
+        label = str(self._iface(str(labels[0][0]), str(labels[0][1]),
+                                "org.freedesktop.DBus.Properties").Get(
+            "org.a11y.atspi.Accessible", "Name")) if labels else None
         return Node(str(acc.GetRoleName()), str(props.Get("org.a11y.atspi.Accessible", "Name")),
-                    states, text, children)
+                    states, text, children, label)
 
     def application(self, pid):
         """The accessible tree of the process pid, or None while it has none."""

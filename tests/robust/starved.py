@@ -167,7 +167,10 @@ class Start:
         said = self.said()
         if code == 255:
             return NO_START, seconds, said.splitlines()[-1] if said else ""
-        if code == 127 and "error while loading shared libraries" in said:
+        # The loader refuses with "error while loading shared libraries: ..."
+        # or, when its own allocation fails first, with "out of memory" alone.
+        if code == 127 and ("error while loading shared libraries" in said
+                            or said.strip() == "out of memory"):
             return LOADER, seconds, ""
         if code < 0 and self.traced:
             phase = trace_phase(self.trace, self.pid)
