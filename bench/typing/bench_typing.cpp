@@ -9,6 +9,7 @@
 #include "Unit1/Unit1.h"
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
+#include "controls/Scaling.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,8 +69,7 @@ double Median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     // The program's own start-up settings.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
+    SwitchOffQtScaling();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
