@@ -42,7 +42,7 @@ CHANGING_CALLS = {"creat", "mkdir", "mkdirat", "unlink", "unlinkat", "rmdir", "r
 LINE = re.compile(r"^(\d+) +(\w+)\((.*)\) += (-?\d+|\?)(.*)$")
 # fontconfig's files in a cache folder: a folder's cache, the temporary, lock
 # and new files of its atomic update, and the folder's tag.
-FONT_CACHE_FILE = re.compile(r"[0-9a-f]{32}-[\w-]+\.cache-\d+(\.TMP-\w+|\.LCK|\.NEW)?|CACHEDIR\.TAG")
+FONT_CACHE_FILE = re.compile(r"([0-9a-f]{32}-[\w-]+\.cache-\d+|CACHEDIR\.TAG)(\.TMP-\w+|\.LCK|\.NEW)?")
 # Asks fontconfig, under the program's environment, for the folders in which
 # its configuration keeps caches; loads the configuration only, no fonts.
 CACHE_DIRS_SCRIPT = """
