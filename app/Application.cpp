@@ -9,6 +9,7 @@
 #include "controls/Cp1251.h"
 #include "controls/Guard.h"
 #include "controls/Picture.h"
+#include "resources/Pictures.h"
 
 #include <QIcon>
 
@@ -55,7 +56,7 @@ TApplication::TApplication()
     Application = this;
     setApplicationName(ToQString(ApplicationTitle()));
     TieToDesktopEntry(*this);
-    setWindowIcon(QIcon(LoadResourcePixmap(":/resources/mainicon.png")));
+    setWindowIcon(QIcon(LoadResourcePixmap(Pictures::Icon)));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.
     setQuitOnLastWindowClosed(false);

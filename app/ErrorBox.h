@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/Guard.h"
-#include "number/Text.h"
+#include "text/Text.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number/Text.h"
+#include "text/Text.h"
 
 class QWidget;
 

@@ -8,14 +8,6 @@ TCheckBox::TCheckBox(TForm &owner) : QCheckBox(owner.ClientWidget()), TControl(o
     connect(this, &QAbstractButton::toggled, this, [this] { Click(); });
 }
 
-void TCheckBox::SetCaption(std::string_view caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    setText(CaptionText(caption));
-}
-
 void TCheckBox::SetChecked(bool checked)
 {
     setChecked(checked);

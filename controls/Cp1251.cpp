@@ -81,9 +81,9 @@ QString ToQString(std::string_view text1251)
     return result;
 }
 
-std::string FromQString(QStringView text)
+Text FromQString(QStringView text)
 {
-    std::string result;
+    Text result;
     result.reserve(std::size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -96,7 +96,12 @@ std::string FromQString(QStringView text)
     return result;
 }
 
-std::string AnsiLower(std::string text1251)
+Text FromUtf8(std::string_view utf8)
+{
+    return FromQString(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+Text AnsiLower(Text text1251)
 {
     const auto &table = LowerTable();
     for (char &c : text1251)

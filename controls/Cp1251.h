@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/Text.h"
+
 #include <QString>
 #include <QStringView>
 
-#include <string>
 #include <string_view>
 
 // The one bridge between the program's texts (single-byte code page 1251)
@@ -15,7 +16,11 @@ QString ToQString(std::string_view text1251);
 
 // Characters that code page 1251 cannot write become '?'; a surrogate pair
 // counts as one character.
-std::string FromQString(QStringView text);
+Text FromQString(QStringView text);
+
+// A text written in UTF-8 (the program's own texts, in its source) in code
+// page 1251, as FromQString converts it.
+Text FromUtf8(std::string_view utf8);
 
 // Lower-cases the letters of code page 1251, Latin and Cyrillic alike.
-std::string AnsiLower(std::string text1251);
+Text AnsiLower(Text text1251);

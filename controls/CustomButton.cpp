@@ -11,14 +11,6 @@ TCustomButton::TCustomButton(TForm &owner)
     connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
 }
 
-void TCustomButton::SetCaption(std::string_view caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    setText(CaptionText(caption));
-}
-
 void TCustomButton::SetActive(bool active)
 {
     active_ = active;

@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/Caption.h"
 #include "controls/Control.h"
 
 #include <QPushButton>
-
-#include <string>
-#include <string_view>
 
 // What push buttons and bitmap buttons share: a caption, the design flag
 // "default button" and the active state that the form gives them as the
 // focus moves. Only an active button is drawn with the default-button
 // emphasis and can be clicked by Enter.
-class TCustomButton : public QPushButton, public TControl
+class TCustomButton : public QPushButton, public TControl, public TCaptioned
 {
 public:
-    // The caption in code page 1251. An "&" is shown as it is: no caption
-    // makes an accelerator.
-    void SetCaption(std::string_view caption);
-    const std::string &Caption() const { return caption_; }
-
     void SetDefaultButton(bool isDefault) { defaultButton_ = isDefault; }
     bool DefaultButton() const override { return defaultButton_; }
 
@@ -31,9 +24,10 @@ public:
 protected:
     explicit TCustomButton(TForm &owner);
     void focusOutEvent(QFocusEvent *event) override;
+    // An "&" is shown as it is: no caption makes an accelerator.
+    void ShowCaption(const Text &caption) override { setText(CaptionText(caption)); }
 
 private:
-    std::string caption_;
     bool defaultButton_ = false;
     bool active_ = false;
 };

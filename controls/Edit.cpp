@@ -16,9 +16,9 @@ TEdit::TEdit(TForm &owner) : QLineEdit(owner.ClientWidget()), TControl(owner, *t
     connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
 }
 
-std::string TEdit::Text() const
+Text TEdit::Text() const
 {
-    std::string text = FromQString(QLineEdit::text());
+    ::Text text = FromQString(QLineEdit::text());
     if (text.size() > MaxTextLength)
         text.resize(MaxTextLength);
     return text;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "controls/Control.h"
+#include "text/Text.h"
 
 #include <QLineEdit>
 
-#include <string>
 #include <string_view>
 
 class QPainter;
@@ -17,13 +17,11 @@ class QPainter;
 class TEdit : public QLineEdit, public TControl
 {
 public:
-    // The program reads at most this many characters of a box.
-    static constexpr std::size_t MaxTextLength = 255;
-
     explicit TEdit(TForm &owner);
 
-    // The text in code page 1251, its first MaxTextLength characters.
-    std::string Text() const;
+    // The text in code page 1251, its first MaxTextLength characters: the
+    // most that a text of the program holds.
+    ::Text Text() const;
     void SetText(std::string_view text);
 
     // The arrow keys move the caret.

@@ -43,11 +43,8 @@ TLabel::TLabel(TForm &owner) : QLabel(owner.ClientWidget()), TControl(owner, *th
     setAutoFillBackground(false);
 }
 
-void TLabel::SetCaption(std::string_view caption)
+void TLabel::ShowCaption(const Text &caption)
 {
-    if (caption == caption_)
-        return;
-    caption_ = caption;
     setText(ToQString(caption));
     AdjustBounds();
     update();
@@ -71,7 +68,7 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_ || Owner().Loading())
         return;
-    const QSize extent = TextExtent(caption_);
+    const QSize extent = TextExtent(Caption());
     SetBounds(Left(), Top(), extent.width(), extent.height());
 }
 
@@ -89,7 +86,7 @@ void TLabel::paintEvent(QPaintEvent *)
     painter.setPen(isEnabled() ? Look::FontColor
                                : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    LayOutLine(ToQString(caption_), metrics,
+    LayOutLine(ToQString(Caption()), metrics,
                [&](int x, const QString &run) { painter.drawText(x, metrics.ascent(), run); });
 }
 

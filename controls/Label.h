@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/Caption.h"
 #include "controls/Control.h"
 
 #include <QLabel>
 
-#include <string>
 #include <string_view>
 
 // A label: one line of text, left-aligned, tabs expanded, opaque on the
@@ -13,7 +13,7 @@
 // edges, once the form is loaded and from then on whenever its text, font or
 // enabled state changes; an empty text measures as one blank. A disabled
 // label draws its text in the scheme's grey-text colour.
-class TLabel : public QLabel, public TControl
+class TLabel : public QLabel, public TControl, public TCaptioned
 {
 public:
     // Tab stops stand every TabStopChars average character widths.
@@ -21,8 +21,6 @@ public:
 
     explicit TLabel(TForm &owner);
 
-    void SetCaption(std::string_view caption);
-    const std::string &Caption() const { return caption_; }
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
 
@@ -36,10 +34,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void FontChanged() override { AdjustBounds(); }
     void EnabledChanged() override;
+    void ShowCaption(const Text &caption) override;
 
 private:
     void AdjustBounds();
 
-    std::string caption_;
     bool autoSize_ = true;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number/Random.h"
+#include "number/SystemClock.h"
 
 // Where SeedFromClock reads the time of day: the system clock. It stands alone
 // in its file so that a test program can link a definition of its own in its

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number/Text.h"
+#include "text/Text.h"
 
 // The program's message texts, looked up by number.
 inline constexpr int SInvalidInteger = 65408; // "'%s' is not a valid integer value"

@@ -4,8 +4,6 @@
 #include "number/ClockReading.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace {
 
@@ -15,17 +13,6 @@ constexpr std::uint32_t Increment = 1;
 // The one state of the program's generator. A constant initial value, so every
 // start of the program draws the same sequence until SeedFromClock is used.
 constinit std::uint32_t GeneratorSeed = 0;
-
-std::tm LocalTime(std::time_t when)
-{
-    std::tm fields{};
-#ifdef _WIN32
-    localtime_s(&fields, &when);
-#else
-    localtime_r(&when, &fields);
-#endif
-    return fields;
-}
 
 } // namespace
 
@@ -57,17 +44,4 @@ void SeedFromClock()
     const std::uint32_t lowHalf = field(now.hours, 23) * 256 + field(now.minutes, 59);
     const std::uint32_t highHalf = field(now.seconds, 59) * 256 + field(now.hundredths, 99);
     GeneratorSeed = highHalf * 65536 + lowHalf;
-}
-
-TimeOfDay SystemTimeOfDay()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto wholeSeconds = floor<seconds>(now);
-    // Truncated, never rounded, so a reading cannot reach 100 hundredths.
-    const auto hundredths = duration_cast<milliseconds>(now - wholeSeconds).count() / 10;
-    const std::tm fields = LocalTime(system_clock::to_time_t(wholeSeconds));
-    // A leap second (tm_sec 60) is folded onto the last second of its minute.
-    const int second = fields.tm_sec > 59 ? 59 : fields.tm_sec;
-    return {fields.tm_hour, fields.tm_min, second, static_cast<int>(hundredths)};
 }

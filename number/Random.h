@@ -15,14 +15,3 @@ std::uint16_t RandomBelow(std::uint16_t range);
 // Replaces the state from the local time of day; takes no step. A field of
 // the reading outside its range counts as the nearest end of the range.
 void SeedFromClock();
-
-struct TimeOfDay
-{
-    int hours;      // 0 .. 23
-    int minutes;    // 0 .. 59
-    int seconds;    // 0 .. 59
-    int hundredths; // 0 .. 99
-};
-
-// The local time of day from the system clock, reduced to hundredths.
-TimeOfDay SystemTimeOfDay();

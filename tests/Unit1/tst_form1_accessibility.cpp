@@ -176,5 +176,5 @@ void AccessibilityTest::aboutLinesAreRead()
         QVERIFY(Name(label).trimmed().isEmpty());
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOW_TEST_MAIN(AccessibilityTest)
 #include "tests/Unit1/tst_form1_accessibility.moc"

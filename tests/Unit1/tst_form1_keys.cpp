@@ -39,11 +39,14 @@ class TestForm1Keys : public QObject
         QCOMPARE(fixture.Focused(), focus);
     }
 
-    // Replaces the buttons' handlers by ones that only note the click.
+    // Replaces the controls' handlers by ones that only note the click.
     void RecordClicks()
     {
-        for (const char *name : {"BitBtn1", "BitBtn2", "Button1", "Button2", "CheckBox1"})
-            fixture.ByName(name)->OnClick = [this, name] { clicks << name; };
+        for (TControl *control : Form().Controls())
+            if (control->OnClick)
+                control->OnClick = [this, name = fixture.NameOf(&control->Widget())] {
+                    clicks << name;
+                };
     }
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -56,12 +59,10 @@ class TestForm1Keys : public QObject
     QStringList ActiveButtons()
     {
         QStringList names;
-        for (TCustomButton *button : {static_cast<TCustomButton *>(Form().BitBtn1),
-                                      static_cast<TCustomButton *>(Form().BitBtn2),
-                                      static_cast<TCustomButton *>(Form().Button1),
-                                      static_cast<TCustomButton *>(Form().Button2)})
-            if (button->Active() && button->isDefault())
-                names << fixture.NameOf(button);
+        for (TControl *control : Form().Controls())
+            if (auto *button = dynamic_cast<TCustomButton *>(control))
+                if (button->Active() && button->isDefault())
+                    names << fixture.NameOf(button);
         return names;
     }
 
@@ -402,5 +403,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Keys)
+WINDOW_TEST_MAIN(TestForm1Keys)
 #include "tests/Unit1/tst_form1_keys.moc"

@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Layout)
+WINDOW_TEST_MAIN(TestForm1Layout)
 #include "tests/Unit1/tst_form1_layout.moc"

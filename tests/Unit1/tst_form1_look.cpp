@@ -2,6 +2,7 @@
 // What the main window draws, read back from its pixels: the fixed grey
 // background, the bevels, the logo's strip, the edit boxes' frames, the
 // disabled label, the glyphs and the default-button emphasis.
+#include "resources/Pictures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QImage>
@@ -100,7 +101,7 @@ private slots:
 
     void logoAtNaturalSize()
     {
-        const QImage logo = QImage(":/resources/logo.bmp").convertToFormat(QImage::Format_RGB32);
+        const QImage logo = QImage(Pictures::Logo).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(logo.size(), QSize(64, 64));
         const QImage shown = Grab().copy(256, 8, 64, 64);
         QCOMPARE(shown, logo);
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Look)
+WINDOW_TEST_MAIN(TestForm1Look)
 #include "tests/Unit1/tst_form1_look.moc"

@@ -7,8 +7,9 @@
 
 Exit codes: 0 passed, 1 failed. On a failure the screen goes to
 DIR/CASE/fail.png; NUMGEN_TEST_OUT, when set, is the folder for the case's
-files in place of DIR/CASE. --list prints the cases, one a line: CMake
-registers one test for each.
+files in place of DIR/CASE. --list prints the cases, one a line. CMake
+registers one test for each function case_NAME, read from this file's text
+without running it.
 
 A case is a function case_NAME(session, executable, out) below; it is given
 a session bus with accessibility switched on when it has accessible = True.

@@ -18,7 +18,8 @@ weston of the test's own.
 
 Both end with exit code 0. Exit codes of this script: 0
 passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
-files in place of DIR/wayland-CASE; --list prints the cases for CMake.
+files in place of DIR/wayland-CASE; --list prints the cases. CMake
+registers one test for each function case_NAME, read from this file's text.
 """
 
 import os

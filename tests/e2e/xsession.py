@@ -61,7 +61,7 @@ def wait_for(what, probe, deadline=DEADLINE, interval=0.02, seen=None):
 
 def parse_cases_command(cases, folder_prefix=""):
     """The command line of a script of cases: CASE --exe EXE --out DIR, or
-    --list, which prints the case names for CMake and ends the script.
+    --list, which prints the case names and ends the script.
     Returns the case's name, the executable and the case's own folder
     (NUMGEN_TEST_OUT when set, else DIR/<folder_prefix><case>), made."""
     parser = argparse.ArgumentParser()

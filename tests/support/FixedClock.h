@@ -6,7 +6,7 @@
 // number library's system clock: SeedFromClock then takes the reading fixed
 // below, or the system clock's while none is fixed. The program itself never
 // links this.
-#include "number/Random.h"
+#include "number/SystemClock.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // A fresh generator and a fresh, shown and active main window for every
-// test, the control names the tests speak in, the ways a user works the
+// test, the control names the tests speak in (the window's own), the ways a user works the
 // window's controls, and a watch that answers every box the program opens
 // and notes what it said.
 #include "Unit1/Unit1.h"
@@ -64,28 +64,20 @@ struct WindowFixture
             QFAIL(qPrintable("unexpected box: " + unexpected.front().text));
     }
 
-    // The member name of the control that owns this widget.
+    // The member name of the control that owns this widget: the object name
+    // that the window's table gives each control's widget.
     QString NameOf(const QWidget *widget) const
     {
-        const TForm1 &f = *form;
-        const std::pair<const TControl *, const char *> names[] = {
-            {f.BitBtn1, "BitBtn1"}, {f.BitBtn2, "BitBtn2"}, {f.Bevel1, "Bevel1"},
-            {f.Image1, "Image1"},   {f.Edit1, "Edit1"},     {f.Label1, "Label1"},
-            {f.Label2, "Label2"},   {f.Edit2, "Edit2"},     {f.CheckBox1, "CheckBox1"},
-            {f.Button1, "Button1"}, {f.Bevel2, "Bevel2"},   {f.Label3, "Label3"},
-            {f.Label4, "Label4"},   {f.Label5, "Label5"},   {f.Label6, "Label6"},
-            {f.Label7, "Label7"},   {f.Button2, "Button2"},
-        };
-        for (const auto &[control, name] : names)
-            if (control && &control->Widget() == widget)
-                return QString::fromLatin1(name);
+        for (const TControl *control : form->Controls())
+            if (&control->Widget() == widget)
+                return widget->objectName();
         return widget ? QStringLiteral("<other>") : QStringLiteral("<none>");
     }
 
     TControl *ByName(const QString &name) const
     {
         for (TControl *control : form->Controls())
-            if (NameOf(&control->Widget()) == name)
+            if (control->Widget().objectName() == name)
                 return control;
         return nullptr;
     }
@@ -114,15 +106,28 @@ struct WindowFixture
     QString Result() const { return form->Edit1->text(); }
 };
 
-// Runs a test object with the guard and the title that the program itself
-// sets up, so that an error escaping a handler reaches the error box.
+// Runs a test with the guard and the title that the program itself sets up,
+// so that an error escaping a handler reaches the error box; the application
+// object is set up as QTEST_MAIN sets up its own.
 inline int RunWindowTest(int argc, char *argv[], const std::function<int()> &run)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
     SetHandlerGuard(GuardHandler);
     const int result = run();
     SetHandlerGuard({});
     return result;
 }
+
+// The main function of a test program of the main window, in place of
+// QTEST_MAIN: runs the test object through RunWindowTest.
+#define WINDOW_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        return RunWindowTest(argc, argv, [&] {                                                     \
+            TestObject test;                                                                       \
+            return QTest::qExec(&test, argc, argv);                                                \
+        });                                                                                        \
+    }

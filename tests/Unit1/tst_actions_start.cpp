@@ -339,12 +339,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    return RunWindowTest(argc, argv, [&] {
-        TestStart test;
-        return QTest::qExec(&test, argc, argv);
-    });
-}
+WINDOW_TEST_MAIN(TestStart)
 
-#include "tests/actions/tst_start.moc"
+#include "tests/Unit1/tst_actions_start.moc"

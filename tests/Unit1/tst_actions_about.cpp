@@ -198,12 +198,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    return RunWindowTest(argc, argv, [&] {
-        TestAbout test;
-        return QTest::qExec(&test, argc, argv);
-    });
-}
+WINDOW_TEST_MAIN(TestAbout)
 
-#include "tests/actions/tst_about.moc"
+#include "tests/Unit1/tst_actions_about.moc"

@@ -100,4 +100,4 @@ void TestCp1251::lowerCase()
 }
 
 QTEST_APPLESS_MAIN(TestCp1251)
-#include "tests/cp1251/tst_cp1251.moc"
+#include "tests/controls/tst_cp1251.moc"

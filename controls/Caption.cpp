@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "controls/Caption.h"
+
+void TCaptioned::SetCaption(std::string_view caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    ShowCaption(caption_);
+}
