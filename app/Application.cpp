@@ -5,6 +5,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/ErrorBox.h"
 #include "app/ProgramName.h"
+#include "app/QtTranslations.h"
 #include "app/TaskName.h"
 #include "controls/Cp1251.h"
 #include "controls/Guard.h"
@@ -56,6 +57,7 @@ TApplication::TApplication()
     Application = this;
     setApplicationName(ToQString(ApplicationTitle()));
     TieToDesktopEntry(*this);
+    LoadQtTranslations(*this);
     setWindowIcon(QIcon(LoadResourcePixmap(Pictures::Icon)));
     // Closing the main form ends the loop (see notify), whatever other
     // windows are open then.

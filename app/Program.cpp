@@ -3,7 +3,9 @@
 
 #include "app/Application.h"
 #include "app/CodeAddress.h"
+#include "app/DisplayWatch.h"
 #include "app/FatalErrorBox.h"
+#include "app/Inheritance.h"
 #include "app/OwnStack.h"
 #include "app/RuntimeErrorBox.h"
 #include "app/StackOverflow.h"
@@ -33,6 +35,7 @@ void SwitchOffQtScaling()
 
 int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)> &createForms)
 {
+    SettleInheritance(argc, argv);
     SwitchOffQtScaling();
     KeepThreadStacksRoomy();
     if (IsRuntimeErrorMode(argc, argv))
@@ -42,6 +45,8 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         ReportWindowSystemFailure();
         return ExitNoWindowSystem;
     }
+    EndUnlessXDisplayAnswers(ExitNoWindowSystem);
+    WatchXDisplayLoss(ExitNoWindowSystem);
     NoteExecutableMapping();
     InstallStackOverflowHandler();
     InstallTerminationHandler();
@@ -52,10 +57,15 @@ int RunProgram(int argc, char *argv[], const std::function<void(TApplication &)>
         application = std::make_unique<TApplication>();
     } catch (...) {
         // Without the application object there is nothing to show a box with.
+        CloseSetUpConnection();
         ReportUnshownError(std::current_exception());
         return ExitFatalError;
     }
-    WatchThreadStarts(ExitFatalError);
+    CloseSetUpConnection();
+    EndUnlessScreenPaintable(ExitNoWindowSystem);
+    // A thread that cannot start is the system giving too little, at any
+    // time: the same ending as while the application object is made.
+    WatchThreadStarts(NoRoomToStartExitCode);
     // Ended from outside, the program closes its windows: the main window's
     // close ends the loop and shutdown follows, as when the user closes it.
     const TerminationWatch termination([] { QApplication::closeAllWindows(); });

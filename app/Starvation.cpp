@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Starvation.h"
 
+#include "app/ErrorLine.h"
 #include "app/OwnStack.h"
-#include "app/ProgramName.h"
 #include "app/RuntimeErrorBox.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <string_view>
 
 #if defined(__linux__)
+#include <cerrno>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -29,35 +31,16 @@ constexpr std::size_t StartUpRoom = std::size_t{32} << 20;
 constexpr std::size_t HelperThreads = 4;
 // Stack of a thread when the system's default is not known.
 constexpr std::size_t UsualThreadStack = std::size_t{8} << 20;
+// Measured the same way: descriptors 0 to 11 are the most a start-up has
+// open at once (12 with a screen reader's bus). The room asked for is
+// about two and a half times that.
+constexpr rlim_t StartUpDescriptors = 32;
 
 // What Qt writes when it cannot start a thread (QThread::start).
 constexpr std::string_view ThreadFailure = "QThread::start: Thread creation error";
 
 QtMessageHandler previousHandler = nullptr;
 int threadFailureExitCode = 1;
-
-// One line on standard error, "name: reason" with the executable's file
-// name. It allocates nothing and needs no library set up, so it works before
-// the libraries have initialised and when memory is what ran out.
-void WriteLine(std::string_view reason)
-{
-    std::string_view name = ProgramName;
-#if defined(__linux__)
-    static char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length > 0 && std::size_t(length) < sizeof path) {
-        const std::string_view full(path, std::size_t(length));
-        name = full.substr(full.rfind('/') + 1);
-    }
-    for (const std::string_view part :
-         {name, std::string_view(": "), reason, std::string_view("\n")})
-        if (write(STDERR_FILENO, part.data(), part.size()) < 0)
-            return;
-#else
-    (void)name;
-    (void)reason;
-#endif
-}
 
 void WatchHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -78,38 +61,86 @@ std::size_t DefaultThreadStackSize()
     return std::max(size != 0 ? size : UsualThreadStack, LeastThreadStackSize);
 }
 
-// Whether the address space left can take the program's start-up.
-bool HasRoomToStart()
+bool Limited(int resource)
 {
     struct rlimit limit = {};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// Whether the address space and data size left can take the program's
+// start-up.
+bool HasRoomToStart()
+{
+    if (!Limited(RLIMIT_AS) && !Limited(RLIMIT_DATA))
         return true;
     // The address space is one flat range far larger than any limit, so a
-    // mapping of this size fails only for the limit.
+    // mapping of this size fails only for a limit: a private writable one
+    // counts against both, and without its pages touched or reserved it
+    // costs no memory.
     const std::size_t room = StartUpRoom + HelperThreads * DefaultThreadStackSize();
-    void *probe =
-        mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void *probe = mmap(nullptr, room, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (probe == MAP_FAILED)
         return false;
     munmap(probe, room);
     return true;
 }
 
-// Runs when the loader has mapped every library and before it runs their
-// initialisers. The runtime-error box's image is spared: it shows what it
-// can with what it has.
-void CheckRoomToStart(int argc, char **argv, char **)
+// Free descriptor numbers below limit, counted up to enough.
+rlim_t FreeDescriptors(rlim_t limit, rlim_t enough)
 {
-    if (IsRuntimeErrorMode(argc, argv) || HasRoomToStart())
-        return;
-    WriteLine("not enough memory to start (the address space is limited)");
-    _exit(NoRoomToStartExitCode);
+    rlim_t free = 0;
+    for (rlim_t descriptor = 0; descriptor < limit && free < enough; ++descriptor)
+        if (fcntl(int(descriptor), F_GETFD) == -1 && errno == EBADF)
+            ++free;
+    return free;
 }
 
-[[gnu::section(".preinit_array"),
-  gnu::used]] void (*const checkRoomToStart)(int, char **, char **) = CheckRoomToStart;
+// Whether the descriptors left can take the program's start-up. A soft
+// limit below what it takes is raised as far as that where the hard limit
+// allows: the soft limit is there for programs to raise as they need.
+// wanted is then the soft limit a start takes.
+bool HasDescriptorsToStart(rlim_t &softLimit, rlim_t &wanted)
+{
+    struct rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    softLimit = limit.rlim_cur;
+    const rlim_t free = FreeDescriptors(limit.rlim_cur, StartUpDescriptors);
+    if (free >= StartUpDescriptors)
+        return true;
+    wanted = limit.rlim_cur + (StartUpDescriptors - free);
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
+        return false;
+    limit.rlim_cur = wanted;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
 #endif
 } // namespace
+
+void EndUnlessRoomToStart(int argc, char **argv)
+{
+#if defined(__linux__)
+    // The runtime-error box's image shows what it can with what it has.
+    if (IsRuntimeErrorMode(argc, argv))
+        return;
+    if (!HasRoomToStart()) {
+        WriteErrorLine(
+            "not enough memory to start (the address space or the data size is limited)");
+        _exit(NoRoomToStartExitCode);
+    }
+    rlim_t softLimit = 0;
+    rlim_t wanted = 0;
+    if (!HasDescriptorsToStart(softLimit, wanted)) {
+        WriteErrorLine("too few file descriptors to start (ulimit -n " + std::to_string(softLimit) +
+                       "; a start here needs " + std::to_string(wanted) + ")");
+        _exit(NoRoomToStartExitCode);
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+}
 
 void EndOnThreadFailure(QtMsgType type, const QString &text, int exitCode)
 {
@@ -117,7 +148,7 @@ void EndOnThreadFailure(QtMsgType type, const QString &text, int exitCode)
         !text.startsWith(QLatin1String(ThreadFailure.data(), qsizetype(ThreadFailure.size()))))
         return;
     const std::string why = text.mid(qsizetype(ThreadFailure.size())).trimmed().toStdString();
-    WriteLine("cannot start a thread " + why);
+    WriteErrorLine("cannot start a thread " + why);
     std::_Exit(exitCode);
 }
 

@@ -6,7 +6,7 @@
 
 // What the program does when the system gives it too little to run on.
 //
-// Address space (ulimit -v): Qt and the libraries under it do not survive
+// Address space and data size (ulimit -v, ulimit -d): Qt and the libraries under it do not survive
 // running out of memory while they start (GLib aborts, some libraries crash,
 // Qt waits for a thread it could not start, library initialisers throw).
 // So before any library initialises, the program checks that the room a
@@ -14,12 +14,23 @@
 // at once as a task that cannot start, exit code 255, with one line on
 // standard error. (On Linux; elsewhere nothing is checked.)
 //
+// Descriptors (ulimit -n): GLib aborts when it cannot make its wake-up
+// pipes, and with a few more Qt starts without its plugins and fonts and
+// answers nothing. So the same check makes sure that the descriptors a
+// start-up takes are free below the limit, raising the soft limit where the
+// hard one leaves room, and otherwise ends the process the same way.
+//
 // Threads (ulimit -u, or too little address space for a thread's stack): Qt
 // reports a thread it could not start and then waits for it forever. The
 // program ends at once instead, with one line on standard error. No box can
 // be shown then: Qt is stuck in the middle of setting itself up.
 
 inline constexpr int NoRoomToStartExitCode = 255;
+
+// Ends the process as above where the address space or the descriptors left
+// cannot take a start; returns otherwise. Called before any library
+// initialises (Inheritance.h); the runtime-error box's image is spared.
+void EndUnlessRoomToStart(int argc, char **argv);
 
 // When text is Qt's report of a thread it could not start, writes one line
 // on standard error and ends the process at once with exitCode; otherwise

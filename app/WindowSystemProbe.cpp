@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowSystemProbe.h"
 
+#include "app/DisplayWatch.h"
 #include "app/Starvation.h"
 #include "app/WindowSystem.h"
 
@@ -38,7 +39,9 @@ void WindowSystemProbe::Handle(QtMsgType type, const QMessageLogContext &context
     // reach (no display, no usable platform plugin). Qt's own report of it
     // is several lines about reinstalling; one line says what was missing.
     EndOnThreadFailure(type, text, failureExitCode);
+    EndOnConnectionBroke(type, text);
     if (type == QtFatalMsg) {
+        EndIfXDisplayGone();
         ReportWindowSystemFailure();
         std::_Exit(failureExitCode);
     }

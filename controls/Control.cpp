@@ -80,6 +80,7 @@ void TControl::SetFont(std::string_view name, int height)
         return;
     fontName_ = name;
     fontHeight_ = height;
+    coveredText_.clear(); // another face covers other characters
     ApplyFont();
     CoverText(ShownText());
     FontChanged();
@@ -97,13 +98,30 @@ void TControl::CoverText(const QString &text)
 {
     if (fontMerging_)
         return;
+    // The part of text that is new: what lies between the longest common
+    // start and end with the text last found covered (whole characters, so
+    // no surrogate pair is cut).
+    const QStringView now(text), before(coveredText_);
+    qsizetype start = 0;
+    const qsizetype shorter = std::min(now.size(), before.size());
+    while (start < shorter && now[start] == before[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && now[now.size() - 1 - end] == before[before.size() - 1 - end])
+        ++end;
+    if (start > 0 && now[start - 1].isHighSurrogate())
+        --start;
+    if (end > 0 && now[now.size() - end].isLowSurrogate())
+        --end;
     const QFontMetrics metrics(widget_.font());
-    const QList<uint> characters = text.toUcs4();
+    const QList<uint> characters = now.sliced(start, now.size() - start - end).toUcs4();
     const bool covered = std::all_of(characters.begin(), characters.end(), [&](uint c) {
         return c < 0x20 || metrics.inFontUcs4(c); // control characters are not drawn
     });
-    if (covered)
+    if (covered) {
+        coveredText_ = text;
         return;
+    }
     fontMerging_ = true;
     if (fontHeight_ > 0) {
         ApplyFont();

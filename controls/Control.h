@@ -123,4 +123,7 @@ private:
     std::string fontName_;
     int fontHeight_ = 0;
     bool fontMerging_ = false;
+    // The last text found covered by the face: a change is checked only
+    // where it differs from that, so typing costs the same at any length.
+    QString coveredText_;
 };

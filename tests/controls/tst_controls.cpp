@@ -162,6 +162,42 @@ private slots:
         QVERIFY(merging()); // merging stays on once it was needed
     }
 
+    // Only the part of the text that changed is checked against the face,
+    // wherever in the text that part is and however the text changed.
+    void editFindsALackingCharacterWhereverItComes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("merges");
+        const QString ideograph(QChar(0x4E00));
+        const QString longText = QString(300, QLatin1Char('7'));
+        QTest::newRow("typed at the end") << "12345"
+                                          << "12345" + ideograph << true;
+        QTest::newRow("inserted in the middle") << "12345"
+                                                << "12" + ideograph + "345" << true;
+        QTest::newRow("replacing a character") << "12345"
+                                               << "12" + ideograph + "45" << true;
+        QTest::newRow("at the start of a long text") << longText << ideograph + longText << true;
+        QTest::newRow("between equal characters")
+            << longText << "777" + ideograph + longText << true;
+        QTest::newRow("a covered text replaced") << "12345"
+                                                 << "$FF" << false;
+        QTest::newRow("the same text again") << "Ёж"
+                                             << "Ёж" << false;
+    }
+
+    void editFindsALackingCharacterWhereverItComes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, merges);
+        TEdit &edit = *form->far;
+        edit.SetFont("Times New Roman", 13);
+        edit.setText(before);
+        edit.setText(after);
+        QCOMPARE(!(edit.font().styleStrategy() & QFont::NoFontMerging), merges);
+    }
+
     void captionsMakeNoAccelerator()
     {
         form->button->SetCaption("&Go");

@@ -146,8 +146,10 @@ class Session:
     that tears them down. Without window_manager the display has no window
     manager at all."""
 
-    def __init__(self, workdir, accessible=False, width=1024, height=768, window_manager=True):
+    def __init__(self, workdir, accessible=False, width=1024, height=768, window_manager=True,
+                 depth=24):
         self.workdir = workdir
+        self.depth = depth
         self.accessible = accessible
         self.window_manager = window_manager
         self.wm_running = False
@@ -201,7 +203,7 @@ class Session:
             rfd, wfd = os.pipe()
             proc = subprocess.Popen(
                 ["Xvfb", f":{n}", "-displayfd", str(wfd), "-noreset", "-nolisten", "tcp",
-                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x24"],
+                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x{self.depth}"],
                 pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=self._log("xvfb.log"))
             os.close(wfd)
             with os.fdopen(rfd) as ready:

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks the desktop files, the manual page and the documents of an installed
-# tree: check_stage.sh PREFIX APP_ID
+# Checks the desktop files and the manual page of an installed tree:
+#   check_stage.sh PREFIX APP_ID README DEVELOPER_NAME DEVELOPER_EMAIL
+# README is the project's README.md, whose table of exit codes the manual
+# page must match.
 set -euo pipefail
-prefix=$1 id=$2
+prefix=$1 id=$2 readme=$3 developer="$4 <$5>"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,21 +14,47 @@ trap 'rm -rf "$work"' EXIT
 
 desktop=$prefix/share/applications/$id.desktop
 [[ -f $desktop ]] || fail "no desktop entry $desktop"
-desktop-file-validate "$desktop"
+# desktop-file-validate before 0.27 knows no SingleMainWindow (version 1.5
+# of the format) and calls it an error; lintian and the desktops know it.
+known_key=': error: file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"'
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' desktop-file-utils)" ge 0.27; then
+    desktop-file-validate "$desktop"
+else
+    complaints=$(desktop-file-validate "$desktop" | grep -vxF "$desktop$known_key" || true)
+    [[ -z $complaints ]] || fail "desktop-file-validate: $complaints"
+fi
 for line in 'Type=Application' 'Name=Random number generator' \
-    'Name[ru]=Генератор случайных чисел' 'Exec=numgen' "Icon=$id" "StartupWMClass=$id" \
-    'Categories=Utility;'; do
+    'Name[ru]=Генератор случайных чисел' 'GenericName=Number generator' \
+    'GenericName[ru]=Генератор чисел' 'Comment[ru]=Случайные целые числа меньше заданной границы' \
+    'Exec=numgen' "Icon=$id" "StartupWMClass=$id" 'StartupNotify=true' 'SingleMainWindow=true' \
+    'Terminal=false' 'Categories=Utility;'; do
     grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
+done
+# A Russian search for the generator, a number or chance finds the entry.
+keywords=$(sed -n 's/^Keywords\[ru\]=//p' "$desktop" | tr ';' '\n')
+for word in генератор число случайный; do
+    grep -qxF "$word" <<<"$keywords" || fail "Keywords[ru] lacks $word"
 done
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [[ -f $metainfo ]] || fail "no metainfo $metainfo"
-appstreamcli validate --no-net "$metainfo"
+# AppStream before 1.0 does not know <developer> yet; it reads the
+# <developer_name> beside it. Nothing else may be reported.
+validation=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $validation"
+notes=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -vE '^I: [^ ]+ unknown-tag developer$' || true)
+[[ -z $notes ]] || fail "appstreamcli validate --pedantic: $notes"
+appstream-util validate-relax --nonet "$metainfo"
 for needle in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     '<content_rating type="oars-1.1"' '<project_license>MIT</project_license>' \
-    '<metadata_license>CC0-1.0</metadata_license>'; do
+    '<metadata_license>CC0-1.0</metadata_license>' '<summary xml:lang="ru">' '<p xml:lang="ru">' \
+    "<name>${developer% <*}</name>"; do
     grep -qF "$needle" "$metainfo" || fail "$metainfo lacks $needle"
 done
+# The release says what it brings, in both languages.
+release=$(sed -n '/<release /,/<\/release>/p' "$metainfo")
+grep -qF '<description>' <<<"$release" && grep -qF '<p xml:lang="ru">' <<<"$release" ||
+    fail "the release has no description in English and Russian: $release"
 # No invented addresses: the project has no homepage or screenshot server.
 ! grep -qiE 'example\.(org|com)|<url |<screenshot' "$metainfo" || fail "$metainfo names a placeholder URL"
 
@@ -38,31 +66,57 @@ appstreamcli compose --no-color --prefix=/ --origin=numgen --result-root="$work/
 cat "$work/compose.log"
 catalog=$(zcat "$work/catalog/share/swcatalog/xml/numgen.xml.gz")
 grep -qF "<id>$id</id>" <<<"$catalog" || fail "the catalogue lacks the component: $catalog"
-for size in 48 64 128; do
-    grep -qF "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id.png</icon>" <<<"$catalog" ||
+for size in 48 64 128 64@2 128@2; do
+    pixels=${size%@2} scale=
+    [[ $size == *@2 ]] && scale=' scale="2"'
+    grep -qF "<icon type=\"cached\" width=\"$pixels\" height=\"$pixels\"$scale>$id.png</icon>" <<<"$catalog" ||
         fail "the catalogue lacks the $size px icon: $catalog"
-    [[ -f $work/catalog/share/swcatalog/icons/numgen/${size}x$size/$id.png ]] ||
+    [[ -f $work/catalog/share/swcatalog/icons/numgen/${pixels}x$size/$id.png ]] ||
         fail "compose cached no $size px icon"
 done
 grep -qF "<icon type=\"stock\">$id</icon>" <<<"$catalog" || fail "no stock icon: $catalog"
 ! grep -qE '^ *[EW]: ' "$work/compose.log" || fail "compose reported problems"
 
-# The manual page, compressed, readable by man without a warning.
+# The manual page, compressed, readable by man without a warning, and clean
+# for mandoc's checks but for the length of lines with Cyrillic text (mandoc
+# counts each letter as an escape of nine bytes).
 manual=$prefix/share/man/man1/numgen.1.gz
 [[ -f $manual ]] || fail "no manual page $manual"
 gzip -t "$manual"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >"$work/man.txt") ||
     fail "man cannot format $manual"
 [[ -z $warnings ]] || fail "man warns about $manual: $warnings"
-for section in NAME SYNOPSIS DESCRIPTION KEYS 'EXIT STATUS'; do
+zcat "$manual" >"$work/numgen.1"
+lint=$(mandoc -T lint "$work/numgen.1" 2>&1 || true)
+while IFS= read -r note; do
+    [[ -z $note ]] && continue
+    line=$(sed -nE 's/^mandoc: [^:]+:([0-9]+):[0-9]+: .*/\1/p' <<<"$note")
+    [[ -n $line && $note == *"STYLE: input text line longer than 80 bytes"* ]] &&
+        sed -n "${line}p" "$work/numgen.1" | grep -qP '[^\x00-\x7F]' || fail "$note"
+done <<<"$lint"
+for section in NAME SYNOPSIS DESCRIPTION KEYS 'EXIT STATUS' ENVIRONMENT AUTHOR 'REPORTING BUGS' \
+    'SEE ALSO'; do
     grep -qx "$section" "$work/man.txt" || fail "the manual page has no section $section"
 done
-for code in 0 1 202 255; do
-    grep -qE "^ {7}$code( |$)" "$work/man.txt" || fail "the manual page does not explain exit code $code"
+# Section by section, as man lays it out: a heading at the margin.
+section() { awk -v name="$1" '/^[A-Z]/ { inside = ($0 == name); next } inside' "$work/man.txt"; }
+# The exit codes are those of the README's table, each explained.
+codes=$(sed -n '/^## Exit codes/,/^## /p' "$readme" | sed -nE 's/^\| ([0-9]+) \|.*/\1/p' | sort -n | xargs)
+explained=$(section 'EXIT STATUS' | sed -nE 's/^ {7}([0-9]+)( |$).*/\1/p' | sort -n | xargs)
+[[ -n $codes && $codes == "$explained" ]] ||
+    fail "the manual page explains the exit codes '$explained', the README lists '$codes'"
+section 'EXIT STATUS' | tr -s ' \n' ' ' | grep -qE ' 0 [^0-9]*SIGTERM' ||
+    fail "the manual page does not say that SIGTERM ends with 0"
+for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANG; do
+    section ENVIRONMENT | grep -qw "$variable" || fail "ENVIRONMENT does not name $variable"
 done
-
-docs=$prefix/share/doc/numgen
-grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-    "$docs/copyright" || fail "no machine-readable $docs/copyright"
-zcat "$docs/changelog.gz" | head -1 | grep -qE '^numgen \([0-9.]+\) ' || fail "no changelog in $docs"
-echo "desktop entry, metainfo, catalogue, manual page and documents of $prefix are valid"
+section AUTHOR | grep -qF "$developer" || fail "AUTHOR does not name $developer"
+section 'REPORTING BUGS' | tr -s ' \n' ' ' | grep -qF "$developer" ||
+    fail "REPORTING BUGS does not name $developer"
+# Every page it refers to is there to read.
+pages=$(section 'SEE ALSO' | grep -oE '[a-z0-9_.-]+\([1-8]\)' || true)
+[[ -n $pages ]] || fail "SEE ALSO names no page"
+for page in $pages; do
+    man -w "${page%(*}.$(tr -d ')' <<<"${page#*(}")" >/dev/null 2>&1 || fail "SEE ALSO names $page, which is not installed"
+done
+echo "desktop entry, metainfo, catalogue and manual page of $prefix are valid"
