@@ -14,12 +14,14 @@ memory  the address-space limit (ulimit -v) from below the smallest at which
 Every start must end in one of: the main window (closed, then exit code 0),
 the runtime-error box "Error" (closed, then 202), the fatal error box
 "Application Error" (closed, then 1), exit code 255, or the dynamic loader's
-refusal (127); within a few seconds, and never by a signal. A 127 is the
-loader's refusal when the loader ended the process before it called the
-program's first function of its own (its debug log, LD_DEBUG=files, tells),
-whatever the loader said, which depends on the libraries of the machine; the
-ladder prints what it said, and runs every page just below the smallest limit
-at which the program starts, where the loader's last refusals lie. At the smallest
+refusal (127); within a few seconds, and never by a signal. An exit 127, or
+under the address-space limit a signal, is the loader's when the process
+ended before the loader called the program's first function of its own (its
+debug log, LD_DEBUG=files, tells), whatever the loader said: that depends on
+the libraries of the machine, and where memory runs out in some of its steps
+the loader itself crashes. The ladder prints what the loader said, and runs
+every page just below the smallest limit at which the program starts, where
+the loader's last refusals lie. At the smallest
 stacks the dynamic loader itself sometimes runs out of stack before any of
 the program's code runs (the kernel puts the stack's start at a random
 offset); the stack ladder runs under strace to tell that apart from a fault
@@ -45,7 +47,7 @@ RUNG_DEADLINE_S = 10
 LOADER_RETRIES = 10
 
 MAIN, RUNTIME, FATAL, NO_START, LOADER = (
-    "main window", "runtime-error box, 202", "fatal error box, 1", "exit 255", "loader refusal, 127")
+    "main window", "runtime-error box, 202", "fatal error box, 1", "exit 255", "loader's refusal")
 BOX_EXIT = {CAPTION: (MAIN, 0), "Error": (RUNTIME, 202), "Application Error": (FATAL, 1)}
 
 KIB = 1024
@@ -198,11 +200,14 @@ class Start:
         said = self.said()
         if code == 255:
             return NO_START, seconds, said.splitlines()[-1] if said else ""
-        if code == 127:
+        if code == 127 or (code < 0 and not self.traced):
+            how = f"exit status {code}" if code > 0 else f"killed by signal {-code}"
             if loader_began_program(self.loader_log, self.exe):
-                raise AssertionError(f"exit status 127 with no window after the program's "
-                                     f"code began: {said[-300:]}")
-            return LOADER, seconds, loader_wording(said, self.exe)
+                raise AssertionError(f"{how} with no window after the program's code began: "
+                                     f"{said[-300:]}")
+            if code == 127:
+                return LOADER, seconds, "127: " + loader_wording(said, self.exe)
+            return LOADER, seconds, f"{how}, in the loader"
         if code < 0 and self.traced:
             phase = trace_phase(self.trace, self.pid)
             if phase.endswith("loader"):
