@@ -106,9 +106,12 @@ def clean_environment(workdir, display_name=None):
     """The environment for the programs on the display: a home and XDG
     directories of their own inside workdir (so that the user's Qt and
     window manager settings are not read), the test fonts only, the standard
-    system directories, and nothing of the desktop the tests were started
-    from."""
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN and not k.startswith("QT_")}
+    system directories, the locale that every Debian has (C.UTF-8; the
+    user's language and formats would change Qt's texts and keyboard
+    handling), and nothing of the desktop the tests were started from."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in FOREIGN and not k.startswith(("QT_", "LC_")) and k != "LANGUAGE"}
+    env["LANG"] = "C.UTF-8"
     dirs = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
             "XDG_CACHE_HOME": "cache", "XDG_RUNTIME_DIR": "runtime"}
     for var, name in dirs.items():

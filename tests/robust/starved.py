@@ -14,7 +14,14 @@ memory  the address-space limit (ulimit -v) from below the smallest at which
 Every start must end in one of: the main window (closed, then exit code 0),
 the runtime-error box "Error" (closed, then 202), the fatal error box
 "Application Error" (closed, then 1), exit code 255, or the dynamic loader's
-refusal (127); within a few seconds, and never by a signal. At the smallest
+refusal (127); within a few seconds, and never by a signal. An exit 127, or
+under the address-space limit a signal, is the loader's when the process
+ended before the loader called the program's first function of its own (its
+debug log, LD_DEBUG=files, tells), whatever the loader said: that depends on
+the libraries of the machine, and where memory runs out in some of its steps
+the loader itself crashes. The ladder prints what the loader said, and runs
+every page just below the smallest limit at which the program starts, where
+the loader's last refusals lie. At the smallest
 stacks the dynamic loader itself sometimes runs out of stack before any of
 the program's code runs (the kernel puts the stack's start at a random
 offset); the stack ladder runs under strace to tell that apart from a fault
@@ -40,7 +47,7 @@ RUNG_DEADLINE_S = 10
 LOADER_RETRIES = 10
 
 MAIN, RUNTIME, FATAL, NO_START, LOADER = (
-    "main window", "runtime-error box, 202", "fatal error box, 1", "exit 255", "loader refusal, 127")
+    "main window", "runtime-error box, 202", "fatal error box, 1", "exit 255", "loader's refusal")
 BOX_EXIT = {CAPTION: (MAIN, 0), "Error": (RUNTIME, 202), "Application Error": (FATAL, 1)}
 
 KIB = 1024
@@ -48,7 +55,10 @@ STACK_RUNGS_KIB = [16, 20, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 2
                    1024, 2048, 4096, 8192]
 SOFT_ONLY_RUNGS_KIB = [16, 32, 64]
 MEMORY_LOW, MEMORY_HIGH = 8 * 1024 * KIB, 1024 * 1024 * KIB
-COARSE, FINE = 512 * KIB, 64 * KIB
+COARSE, FINE, PAGE = 512 * KIB, 64 * KIB, 4 * KIB
+# Pages just below the smallest limit at which the libraries load, every one
+# a rung: the loader runs out at a different step of its work on each.
+LAST_REFUSALS = 32
 
 
 class LoaderCrash(Exception):
@@ -84,21 +94,44 @@ def trace_phase(log_path, pid):
     return phase
 
 
+def loader_began_program(log_prefix, exe):
+    """Whether the dynamic loader, by its debug logs (log_prefix.<pid>, one per
+    process), went on to call a function of the program exe itself: the
+    first is in its .preinit_array, then its initialisers, then its entry."""
+    marks = tuple(f"{step}: {exe}" for step in ("calling preinit", "calling init",
+                                                "transferring control"))
+    folder, prefix = os.path.split(log_prefix)
+    for name in os.listdir(folder):
+        if name.startswith(prefix + "."):
+            with open(os.path.join(folder, name), errors="replace") as log:
+                if any(line.rstrip().endswith(marks) for line in log):
+                    return True
+    return False
+
+
+def loader_wording(said, exe):
+    """The loader's message without the program's path in front."""
+    line = said.splitlines()[-1] if said else ""
+    return line[len(exe) + 2:] if line.startswith(exe + ": ") else line
+
+
 class Start:
     """One start of the program under a limit."""
 
     def __init__(self, s, work, exe, name, limit, traced):
-        self.s, self.traced = s, traced
+        self.s, self.traced, self.exe = s, traced, exe
         self.output = os.path.join(work, f"{name}.log")
         self.trace = os.path.join(work, f"{name}.strace")
+        self.loader_log = os.path.join(work, f"{name}.ld")
         command = ["prlimit", limit, exe]
         if traced:
             command = ["strace", "-f", "-qq", "-o", self.trace, "-e",
                        "trace=execve,rt_sigaction,rt_sigprocmask", "-e", "signal=SIGSEGV",
                        *command]
         self.started = time.monotonic()
+        env = dict(s.env, LD_DEBUG="files", LD_DEBUG_OUTPUT=self.loader_log)
         with open(self.output, "wb") as out:
-            self.proc = subprocess.Popen(command, env=s.env, cwd=work, stdout=out,
+            self.proc = subprocess.Popen(command, env=env, cwd=work, stdout=out,
                                          stderr=subprocess.STDOUT)
         self.pid = self.proc.pid if not traced else wait_for(
             "strace's first line", self._traced_pid, deadline=RUNG_DEADLINE_S)
@@ -167,11 +200,14 @@ class Start:
         said = self.said()
         if code == 255:
             return NO_START, seconds, said.splitlines()[-1] if said else ""
-        # The loader refuses with "error while loading shared libraries: ..."
-        # or, when its own allocation fails first, with "out of memory" alone.
-        if code == 127 and ("error while loading shared libraries" in said
-                            or said.strip() == "out of memory"):
-            return LOADER, seconds, ""
+        if code == 127 or (code < 0 and not self.traced):
+            how = f"exit status {code}" if code > 0 else f"killed by signal {-code}"
+            if loader_began_program(self.loader_log, self.exe):
+                raise AssertionError(f"{how} with no window after the program's code began: "
+                                     f"{said[-300:]}")
+            if code == 127:
+                return LOADER, seconds, "127: " + loader_wording(said, self.exe)
+            return LOADER, seconds, f"{how}, in the loader"
         if code < 0 and self.traced:
             phase = trace_phase(self.trace, self.pid)
             if phase.endswith("loader"):
@@ -229,11 +265,11 @@ def memory_ladder(s, work, exe):
             cache[limit] = run_rung(s, work, exe, f"as-{limit // KIB}", f"--as={limit}")
         return cache[limit][0]
 
-    def lowest(where, low, high):
-        """The smallest limit in (low, high] at FINE steps where where(ending)
-        holds, given it does not hold at low and holds at high."""
-        while high - low > FINE:
-            middle = (low + high) // 2 // FINE * FINE
+    def lowest(where, low, high, step=FINE):
+        """The smallest limit in (low, high] at steps of step where
+        where(ending) holds, given it does not hold at low and holds at high."""
+        while high - low > step:
+            middle = (low + high) // 2 // step * step
             if middle <= low:
                 break
             if where(ending_at(middle)):
@@ -251,12 +287,14 @@ def memory_ladder(s, work, exe):
         if faults:
             return [], faults
         loads = lowest(lambda e: e != LOADER, MEMORY_LOW, MEMORY_HIGH)
+        loads = lowest(lambda e: e != LOADER, loads - FINE, loads, PAGE)
         opens = lowest(lambda e: e == MAIN, loads, MEMORY_HIGH)
     except AssertionError as fault:
         return [], [f"while looking for the ladder's ends: {fault}"]
     rungs = set(range(loads - 2 * COARSE, opens + 4 * COARSE, COARSE))
     rungs |= set(range(opens - 16 * FINE, opens + 16 * FINE, FINE))
     rungs |= {loads - FINE, loads, opens - FINE, opens}
+    rungs |= set(range(loads - LAST_REFUSALS * PAGE, loads + PAGE, PAGE))
     results, rows = [], []
     for limit in sorted(rungs):
         try:
@@ -268,19 +306,29 @@ def memory_ladder(s, work, exe):
             rows.append((limit, "FAULT " + str(fault), 0.0, ""))
     results.append(f"the libraries load from {loads // KIB} KiB, the window opens from "
                    f"{opens // KIB} KiB; {len(rows)} rungs:")
-    # Runs of one ending, with the slowest of them.
-    i = 0
-    while i < len(rows):
-        j = i
-        while j + 1 < len(rows) and rows[j + 1][1] == rows[i][1]:
-            j += 1
-        slowest = max(row[2] for row in rows[i:j + 1])
-        remark = rows[i][3]
-        results.append(f"  {rows[i][0] // KIB:>7} to {rows[j][0] // KIB:>7} KiB: {rows[i][1]} "
-                       f"({j - i + 1} rungs, slowest {slowest:.2f} s)"
+    # Runs of one ending, with the slowest of them; the loader's refusals
+    # with what the loader said, from the limit on which it said it.
+    for run in runs_of(rows, lambda row: row[1]):
+        slowest = max(row[2] for row in run)
+        remark = run[0][3] if run[0][1] != LOADER else ""
+        results.append(f"  {run[0][0] // KIB:>7} to {run[-1][0] // KIB:>7} KiB: {run[0][1]} "
+                       f"({len(run)} rungs, slowest {slowest:.2f} s)"
                        f"{'; ' + remark if remark else ''}")
-        i = j + 1
+        if run[0][1] == LOADER:
+            for said in runs_of(run, lambda row: row[3]):
+                results.append(f"      from {said[0][0] // KIB:>7} KiB: {said[0][3]}")
     return results, faults
+
+
+def runs_of(rows, key):
+    """The rows cut into runs of one key."""
+    runs = []
+    for row in rows:
+        if runs and key(runs[-1][0]) == key(row):
+            runs[-1].append(row)
+        else:
+            runs.append([row])
+    return runs
 
 
 def main():

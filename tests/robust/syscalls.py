@@ -10,8 +10,13 @@ its own and opens no network connection.
 NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
 
 The program runs with a fresh HOME and XDG directories inside the work
-directory. What the libraries beneath it do is allowed by name below, each
-with the reason, and printed, so the test output says what they touched.
+directory, and with the system's font configuration, as on a user's desktop
+(the other tests see only the test fonts). What the libraries beneath it do is
+allowed by name below, each with the reason, and printed, so the test output
+says what they touched. fontconfig brings a cache of its own up to date
+when the fonts of a folder changed after the cache was built (a font package
+installed, a folder touched): a write into one of the cache folders that its
+configuration names, of its cache files, which the program never writes.
 """
 import os
 import re
@@ -35,6 +40,32 @@ CHANGING_CALLS = {"creat", "mkdir", "mkdirat", "unlink", "unlinkat", "rmdir", "r
                   "utime", "utimes", "utimensat", "futimesat", "mknod", "mknodat",
                   "setxattr", "lsetxattr", "removexattr", "lremovexattr"}
 LINE = re.compile(r"^(\d+) +(\w+)\((.*)\) += (-?\d+|\?)(.*)$")
+# fontconfig's files in a cache folder: a folder's cache, the temporary, lock
+# and new files of its atomic update, and the folder's tag.
+FONT_CACHE_FILE = re.compile(r"([0-9a-f]{32}-[\w-]+\.cache-\d+|CACHEDIR\.TAG)(\.TMP-\w+|\.LCK|\.NEW)?")
+# Asks fontconfig, under the program's environment, for the folders in which
+# its configuration keeps caches; loads the configuration only, no fonts.
+CACHE_DIRS_SCRIPT = """
+import ctypes
+fc = ctypes.CDLL("libfontconfig.so.1")
+fc.FcInitLoadConfig.restype = ctypes.c_void_p
+fc.FcConfigGetCacheDirs.argtypes = [ctypes.c_void_p]
+fc.FcConfigGetCacheDirs.restype = ctypes.c_void_p
+fc.FcStrListNext.argtypes = [ctypes.c_void_p]
+fc.FcStrListNext.restype = ctypes.c_char_p
+dirs = fc.FcConfigGetCacheDirs(fc.FcInitLoadConfig())
+while (folder := fc.FcStrListNext(dirs)):
+    print(folder.decode())
+"""
+
+
+def font_cache_dirs(env):
+    return [os.path.normpath(line) for line in subprocess.run(
+        [sys.executable, "-c", CACHE_DIRS_SCRIPT], env=env, capture_output=True, text=True,
+        check=True, timeout=DEADLINE_S).stdout.splitlines()]
+
+
+ENV_DIRS = ("HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR")
 
 
 def allowed_write(path, dirs):
@@ -43,10 +74,11 @@ def allowed_write(path, dirs):
         return "device, not a file"
     if path == dirs["XDG_RUNTIME_DIR"]:
         return "Qt checks that the runtime directory exists"
-    for cache in (os.path.join(dirs["XDG_CACHE_HOME"], "fontconfig"),
-                  os.path.join(dirs["HOME"], ".fontconfig")):
-        if path == cache or path.startswith(cache + "/"):
-            return "fontconfig's font cache"
+    for cache in dirs["font caches"]:
+        if path == cache or (os.path.dirname(path) == cache
+                             and FONT_CACHE_FILE.fullmatch(os.path.basename(path))):
+            home = any(path.startswith(dirs[name] + "/") for name in ("HOME", "XDG_CACHE_HOME"))
+            return "fontconfig's font cache" + ("" if home else ", brought up to date")
     if path.startswith(os.path.join(dirs["XDG_CACHE_HOME"], "mesa_shader_cache")):
         return "Mesa's shader cache"
     return None
@@ -210,7 +242,7 @@ def session(s, window):
 def leftover_files(dirs):
     """Files left in the fresh home and XDG directories that no library owns."""
     left = []
-    for root in set(dirs.values()):
+    for root in {dirs[name] for name in ENV_DIRS}:
         for base, _, files in os.walk(root):
             for name in files:
                 path = os.path.join(base, name)
@@ -223,9 +255,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
-    dirs = {name: os.path.join(work, name.lower())
-            for name in ("HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                         "XDG_RUNTIME_DIR")}
+    dirs = {name: os.path.join(work, name.lower()) for name in ENV_DIRS}
     for path in dirs.values():
         os.makedirs(path, mode=0o700)
     log_path = os.path.join(work, "strace.log")
@@ -234,6 +264,7 @@ def main():
         # The desktop's session bus is there, as it is on every desktop.
         env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name,
                "DBUS_SESSION_BUS_ADDRESS": s.env["DBUS_SESSION_BUS_ADDRESS"], **dirs}
+        dirs["font caches"] = font_cache_dirs(env)
         for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if passed in os.environ:
                 env[passed] = os.environ[passed]
