@@ -5,7 +5,9 @@ an Xvfb display, and the peak resident memory, for the program and for the
 floor (the leanest Qt Widgets window like it), side by side in one run, with
 the installed programs a user might start instead beside them.
 
-    bench/startup/startup.py [--runs N] [--no-build]
+    PYTHONPATH=tests bench/startup/startup.py [--runs N] [--no-build]
+
+(tests/ holds the harness whose display it runs on).
 
 Builds numgen_startup and startup_floor with the release preset, starts its
 own Xvfb, runs each a few times to warm the caches, then N times in turns, and
@@ -33,6 +35,8 @@ import sys
 import tempfile
 import time
 
+from harness.display import start_xvfb
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "build", "release", "bench", "startup")
 PROGRAMS = [("program", "numgen_startup"), ("floor", "startup_floor")]
@@ -52,29 +56,6 @@ def build():
     subprocess.run(["cmake", "--build", "--preset", "release", "--target",
                     *[target for _, target in PROGRAMS]], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
-
-
-def start_xvfb():
-    # A display number of our own, skipping any that another server holds
-    # or has left its socket behind for.
-    first = 600 + os.getpid() % 200
-    for number in range(first, first + 100):
-        if os.path.exists(f"/tmp/.X{number}-lock") or \
-                os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
-                                 "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                                pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], RUN_DEADLINE_S)
-        answer = os.read(read_end, 64).decode().strip() if ready else ""
-        os.close(read_end)
-        if answer == str(number):
-            return xvfb, f":{number}"
-        xvfb.kill()
-        xvfb.wait()
-    sys.exit("Xvfb did not start")
 
 
 PHASES = [("application-ns", "exec to application object"),
@@ -261,7 +242,7 @@ def main():
 
     peers = [(name, argv) for name, argv in PEERS if shutil.which(argv[0])]
     skipped = [(name, "not installed") for name, argv in PEERS if not shutil.which(argv[0])]
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb((1280, 1024))
     scratch = tempfile.TemporaryDirectory(prefix="startup-bench-")
     env = private_environment(display, scratch.name)
     watch = MapWatch(display)

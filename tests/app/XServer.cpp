@@ -60,9 +60,8 @@ XServer::XServer()
         return;
     }
     session_.setStandardErrorFile(workDirectory_.filePath(QStringLiteral("session.log")));
-    session_.start(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral(XSESSION_SCRIPT), QStringLiteral("serve"), workDirectory_.path()});
+    session_.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-m"), QStringLiteral("harness.serve"), workDirectory_.path()});
     QByteArray answer;
     if (!session_.waitForStarted() || !ReadUntil(answer, QByteArray(2, '\0'))) {
         QFile log(workDirectory_.filePath(QStringLiteral("session.log")));

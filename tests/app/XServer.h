@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-// A display of the test's own, started by the end-to-end harness
-// (tests/e2e/xsession.py serve): Xvfb on a free display number with a session
-// bus, and what the tests ask of the windows on it.
+// A display of the test's own, started by the harness of the end-to-end
+// tests (python3 -m harness.serve): Xvfb on a free display number with a
+// session bus, and what the tests ask of the windows on it.
 class XServer
 {
 public:

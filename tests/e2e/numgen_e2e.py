@@ -20,78 +20,13 @@ import signal
 import sys
 import traceback
 
-import xsession
-from xsession import FRAME_H, FRAME_W, Session, parse_cases_command, wait_for
-
-CAPTION = "Генератор случайных чисел ..."
-
-
-def title_of(executable):
-    """The program's title from its file name: cut at the first full stop,
-    every character but the first lower-cased (so numgen stays numgen and
-    NUMGEN.EXE becomes Numgen)."""
-    name = os.path.basename(executable).split(".")[0]
-    return name[:1] + name[1:].lower()
-
-
-# Where the controls are, in client coordinates at 96 pixels per inch.
-START = (8, 96, 89, 25)
-INIT = (104, 96, 137, 25)
-RESULT = (96, 64, 137, 17)
-BOUND = (128, 40, 105, 17)
-SWITCH = (16, 16, 80, 17)  # the box and the start of its caption
-ABOUT = (256, 96, 65, 25)  # "About" and "<<" share this place
-
-ORIGIN = (200, 103)
-CLIENT_SIZE = (344 - FRAME_W, 156 - FRAME_H)
-ABOUT_WIDTH = 536 - FRAME_W
-CLOSED_WIDTH = 345 - FRAME_W
-
-
-def scaled(value, dpi):
-    """value * dpi / 96, rounded to the nearest integer, halves away from zero."""
-    return (2 * value * dpi + 96) // 192
-
-
-class MainWindow:
-    """The numgen main window, seen and worked from outside."""
-
-    def __init__(self, session, program, dpi=96):
-        self.s = session
-        self.program = program
-        self.dpi = dpi
-        self.win = program.wait_window(CAPTION)
-        self.win.wait_active()
-        self.reads = 0
-
-    def click(self, rect):
-        """Clicks the middle of a control, given its place at 96 pixels per inch."""
-        left, top, width, height = rect
-        x0, y0 = scaled(left, self.dpi), scaled(top, self.dpi)
-        x1, y1 = scaled(left + width, self.dpi), scaled(top + height, self.dpi)
-        self.win.click((x0 + x1) // 2, (y0 + y1) // 2)
-
-    def result(self):
-        """The result box's text, copied out through the clipboard."""
-        self.reads += 1
-        marker = f"<no copy {self.program.pid}.{self.reads}>"
-        self.s.set_clipboard(marker)
-        self.click(RESULT)
-        self.win.wait_active()
-        self.s.key("Home", "shift+End", "ctrl+c")
-        return self.s.copied(marker)
-
-    def enter_sequence(self, count):
-        """Presses Enter count times, reading the result box after each."""
-        values = []
-        for _ in range(count):
-            self.s.key("Return")
-            values.append(int(self.result()))
-        return values
-
-    def shoot(self, path):
-        return self.s.screenshot(path, self.win.outer_rect(), settled=True)
-
+from harness.numgen import (ABOUT, ABOUT_WIDTH, BOUND, CAPTION, CLIENT_SIZE, CLOSED_WIDTH, FRAME_H,
+                            FRAME_W, GREY, INIT, ORIGIN, START, START_BUTTON, SWITCH,
+                            WHITE, BLACK, MainWindow, desktop_entry, plain_button, scaled,
+                            title_of)
+from harness.runner import parse_cases_command
+from harness.session import Session
+from harness.waits import wait_for
 
 # --- the cases ---------------------------------------------------------------
 
@@ -113,22 +48,6 @@ def case_window(s, exe, out):
         icon = icon[2 + icon[0] * icon[1]:]
     assert (32, 32) in sizes, f"window icon sizes {sizes}"
     main.shoot(os.path.join(out, "main-window.png"))
-
-
-def desktop_entry(exe):
-    """The installed desktop entry beside the executable (PREFIX/bin/numgen):
-    its desktop id and its keys."""
-    prefix = os.path.dirname(os.path.dirname(os.path.abspath(exe)))
-    folder = os.path.join(prefix, "share", "applications")
-    entries = [name for name in os.listdir(folder) if name.endswith(".desktop")]
-    assert len(entries) == 1, f"desktop entries {entries} in {folder}"
-    keys = {}
-    with open(os.path.join(folder, entries[0]), encoding="utf-8") as entry:
-        for line in entry:
-            key, sep, value = line.rstrip("\n").partition("=")
-            if sep:
-                keys[key] = value
-    return prefix, entries[0][:-len(".desktop")], keys
 
 
 def case_identity(s, exe, out):
@@ -215,36 +134,6 @@ def box_text(s, pid, title):
     app = s.a11y.application(pid)
     boxes = [n for n in (app.walk() if app else []) if n.name == title and n.role != "application"]
     return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
-
-
-# Colours of the classic look: the window's and the button face's grey, the
-# button's highlight and its frame.
-GREY, WHITE, BLACK = (192, 192, 192), (255, 255, 255), (0, 0, 0)
-START_BUTTON = ("push button", "Пуск")
-
-
-def plain_button(pixels):
-    """The rectangle (x, y, w, h) of the box's button in a grab of the box's
-    client area, and whether any pixel in it is coloured: the push button is
-    the one thing drawn with long black lines, its frame."""
-    rows = []
-    for y in range(pixels.height):
-        run, longest = 0, None
-        for x in range(pixels.width):
-            run = run + 1 if pixels.at(x, y) == BLACK else 0
-            if run >= 40:
-                longest = x
-        if longest is not None:
-            rows.append((y, longest))
-    assert rows, "no push button with a black frame in the box"
-    top, bottom = rows[0][0], rows[-1][0]
-    right = rows[0][1]
-    left = right
-    while left > 0 and pixels.at(left - 1, top) == BLACK:
-        left -= 1
-    coloured = [(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)
-                if max(pixels.at(x, y)) - min(pixels.at(x, y)) > 24]
-    return (left, top, right - left + 1, bottom - top + 1), coloured
 
 
 def case_box_look(s, exe, out):

@@ -6,7 +6,7 @@ working it through its accessible actions alone.
     screenreader_e2e.py --exe STAGE/bin/numgen --out DIR CASE
     screenreader_e2e.py --list
 
-Each case has its own display, session bus and accessibility bus (xsession)
+Each case has its own display, session bus and accessibility bus (harness.session)
 and its own Orca (screenreader). The cases assert the program's own names
 and texts in what Orca says, and that Orca says a role after a control's
 name; the wording of the roles is Orca's. Every step waits for the utterance
@@ -17,10 +17,12 @@ import os
 import sys
 import traceback
 
-from screenreader import Orca, contains, dogtail_root
-from xsession import Session, parse_cases_command, wait_for
+from harness.numgen import CAPTION
+from harness.runner import parse_cases_command
+from harness.screenreader import Orca, contains, dogtail_root
+from harness.session import Session
+from harness.waits import wait_for
 
-CAPTION = "Генератор случайных чисел ..."
 START, INIT, ABOUT = "Пуск", "Инициализация", "About"
 SWITCH = "Изменить границу"
 RESULT, BOUND = "Результат:", "Границы числа:"

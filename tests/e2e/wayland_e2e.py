@@ -34,9 +34,10 @@ import traceback
 
 from Xlib import X, display, error, protocol
 
-from numgen_e2e import CAPTION, desktop_entry, title_of
-from xsession import (DEADLINE, Timeout, parse_cases_command, clean_environment, start_session_bus,
-                      wait_for)
+from harness.display import clean_environment, start_session_bus
+from harness.numgen import CAPTION, desktop_entry, title_of
+from harness.runner import parse_cases_command
+from harness.waits import DEADLINE, Timeout, wait_for
 
 
 class Weston:
@@ -65,7 +66,7 @@ class Weston:
         if self.xwayland:
             argv.append("--xwayland")
         # The programs get a home, fonts and session bus of their own, as on
-        # the X displays of xsession.
+        # the X displays of the harness.
         self.base_env = clean_environment(self.workdir)
         self.base_env["XDG_RUNTIME_DIR"] = self.runtime
         with open(os.path.join(self.workdir, "dbus.log"), "ab") as log:

@@ -23,14 +23,15 @@ what every row ended in.
 import os
 import re
 import subprocess
-import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from xsession import Program, Session, Timeout, finish, parse_cases_command, wait_for  # noqa: E402
-from numgen_e2e import MainWindow  # noqa: E402
-from xproxy import CutProxy, Wedged  # noqa: E402
+from harness.numgen import MainWindow
+from harness.program import Program
+from harness.runner import finish, parse_cases_command
+from harness.session import Session
+from harness.waits import Timeout, wait_for
+from harness.xproxy import CutProxy, Wedged
 
 # How long a start may take to show how it ends: a window or an exit.
 DEADLINE_S = 15

@@ -37,9 +37,11 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Session, Timeout, Window, finish, wait_for  # noqa: E402
-from numgen_e2e import CAPTION, plain_button  # noqa: E402
+from harness.numgen import CAPTION, plain_button
+from harness.runner import finish
+from harness.session import Session
+from harness.waits import Timeout, wait_for
+from harness.windows import Window
 
 # How long a start may take to show how it ends, and a closed window to end.
 RUNG_DEADLINE_S = 10

@@ -27,8 +27,10 @@ import sys
 from Xlib import X, XK, Xatom
 from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Session, Timeout, Window, finish, wait_for  # noqa: E402
+from harness.runner import finish
+from harness.session import Session
+from harness.waits import Timeout, wait_for
+from harness.windows import Window
 
 # The program runs under strace, which slows it down a good deal.
 DEADLINE_S = 30

@@ -15,14 +15,11 @@ through the accessibility bus, as a screen reader reads it.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Session, finish, wait_for  # noqa: E402
+from harness.numgen import BOUND, CAPTION, RESULT, START, SWITCH, centre
+from harness.runner import finish
+from harness.session import Session
+from harness.waits import wait_for
 
-CAPTION = "Генератор случайных чисел ..."
-START = (8 + 89 // 2, 96 + 25 // 2)
-RESULT = (96 + 137 // 2, 64 + 17 // 2)
-BOUND = (128 + 105 // 2, 40 + 17 // 2)
-SWITCH = (16 + 40, 16 + 17 // 2)
 TEMPLATE = "' is not a valid integer value"
 MEGABYTE = 1 << 20
 
@@ -60,21 +57,21 @@ def main():
         main_window.wait_active()
 
         def result():
-            main_window.click(*RESULT)
+            main_window.click(*centre(RESULT))
             main_window.wait_active()
             return copied(s, ["Home", "shift+End", "ctrl+c"], "<no copy>")
 
         # Two draws with the bound switched off, so the result box shows 31.
-        main_window.click(*START)
-        main_window.click(*START)
+        main_window.click(*centre(START))
+        main_window.click(*centre(START))
         assert result() == "31", "the first two draws are not 0, 31"
-        main_window.click(*SWITCH)
+        main_window.click(*centre(SWITCH))
 
         for what, data, number, message in CASES:
             s.offer_clipboard(data, "UTF8_STRING")
-            main_window.click(*BOUND)
+            main_window.click(*centre(BOUND))
             s.key("ctrl+a", "ctrl+v")
-            main_window.click(*START)
+            main_window.click(*centre(START))
             if number is not None:
                 got = result()
                 if got != number:

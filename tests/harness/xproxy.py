@@ -16,37 +16,12 @@ import socket
 import struct
 import threading
 
-SOCKET_DIR = "/tmp/.X11-unix"
-
-
-def _claim_display(start=600):
-    """(number, listening socket) of a free display number, claimed by its
-    lock file as X servers claim one."""
-    os.makedirs(SOCKET_DIR, mode=0o1777, exist_ok=True)
-    for n in range(start + os.getpid() % 200, start + 600):
-        lock = f"/tmp/.X{n}-lock"
-        try:
-            fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-        except FileExistsError:
-            continue
-        os.write(fd, b"%10d\n" % os.getpid())
-        os.close(fd)
-        path = f"{SOCKET_DIR}/X{n}"
-        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        try:
-            listener.bind(path)
-        except OSError:
-            listener.close()
-            os.unlink(lock)
-            continue
-        listener.listen(8)
-        return n, listener
-    raise RuntimeError("no free display number for a stand-in display")
+from harness.display import LOCK, SOCKET, claim_socket
 
 
 class _Display:
     def __init__(self):
-        self.number, self.listener = _claim_display()
+        self.number, self.listener = claim_socket()
         self.name = f":{self.number}"
         self.closed = False
 
@@ -57,7 +32,7 @@ class _Display:
     def __exit__(self, *exc):
         self.closed = True
         self.listener.close()
-        for path in (f"{SOCKET_DIR}/X{self.number}", f"/tmp/.X{self.number}-lock"):
+        for path in (SOCKET.format(self.number), LOCK.format(self.number)):
             try:
                 os.unlink(path)
             except FileNotFoundError:
@@ -168,7 +143,7 @@ class CutProxy(_Display):
 
     def __init__(self, upstream, cut_after=None):
         super().__init__()
-        self.upstream = f"{SOCKET_DIR}/X{upstream.lstrip(':')}"
+        self.upstream = SOCKET.format(upstream.lstrip(":"))
         self.cut_after = cut_after
         self.links = []
 

@@ -5,7 +5,7 @@ Orca runs with no synthesizer: what it would say is read from its debug log,
 one "SPEECH OUTPUT: '...'" line per utterance. It is Debian's Orca, started
 through its own modules by
 
-    screenreader.py orca PREFS_DIR LOG
+    python3 -m harness.screenreader orca PREFS_DIR LOG
 
 rather than through /usr/bin/orca, which refuses to start while any other
 Orca of the same user runs (it asks pgrep), so that cases on separate
@@ -21,7 +21,7 @@ import re
 import subprocess
 import sys
 
-from xsession import DEADLINE, Timeout, wait_for
+from harness.waits import DEADLINE, wait_for
 
 # The utterance, then the voice (or a list of voices):
 # "SPEECH OUTPUT: 'Пуск push button.' {'established': ...}".
@@ -42,7 +42,7 @@ class Orca:
         if os.path.exists(self.log):  # a log of an earlier run would read as ready
             os.remove(self.log)
         with open(os.path.join(session.workdir, "orca-out.log"), "wb") as out:
-            self.proc = subprocess.Popen([sys.executable, os.path.abspath(__file__), "orca",
+            self.proc = subprocess.Popen([sys.executable, "-m", "harness.screenreader", "orca",
                                           self.prefs, self.log],
                                          env=session.env, stdout=out, stderr=subprocess.STDOUT)
         session.procs.append(self.proc)
@@ -130,5 +130,5 @@ def run_orca(prefs, log):
 
 if __name__ == "__main__":
     if len(sys.argv) != 4 or sys.argv[1] != "orca":
-        sys.exit(f"usage: {sys.argv[0]} orca PREFS_DIR LOG")
+        sys.exit("usage: python3 -m harness.screenreader orca PREFS_DIR LOG")
     sys.exit(run_orca(sys.argv[2], sys.argv[3]))
