@@ -5,6 +5,7 @@ output in a log, its windows, its exit."""
 
 import os
 import subprocess
+import time
 
 from Xlib import X, Xatom
 
@@ -14,15 +15,21 @@ from harness.waits import DEADLINE, Timeout, wait_for
 class Program:
     """The executable under test, started on the session's display."""
 
-    def __init__(self, session, executable, prefix=(), args=(), env=None, **popen):
+    def __init__(self, session, executable, prefix=(), env=None, cwd=None, log=None,
+                 stdin=None, streams=None):
+        """Runs prefix + [executable] (prlimit, strace, ...) in the session's
+        environment (or env) and work folder (or cwd), with its output in log
+        (numgen-N.log in the work folder), unless streams gives the Popen
+        streams of its own."""
         self.s = session
-        n = len(session.programs)
-        self.log = os.path.join(session.workdir, f"numgen-{n}.log")
-        with open(self.log, "wb") as log:
-            self.proc = subprocess.Popen([*prefix, executable, *args],
+        self.log = log or os.path.join(session.workdir, f"numgen-{len(session.programs)}.log")
+        with open(self.log, "wb") as out:
+            if streams is None:
+                streams = {"stdin": stdin, "stdout": out, "stderr": subprocess.STDOUT}
+            self.proc = subprocess.Popen([*prefix, executable],
                                          env=session.env if env is None else env,
-                                         cwd=session.workdir, stdout=log,
-                                         stderr=subprocess.STDOUT, **popen)
+                                         cwd=cwd or session.workdir, **streams)
+        self.started = time.monotonic()
         self.pid = self.proc.pid
 
     def poll(self):

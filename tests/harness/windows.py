@@ -35,6 +35,22 @@ class Windows:
         ids = self.prop(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
         return ids[0] if ids else None
 
+    def mapped_clients(self):
+        """The viewable top-level windows that a client created, for a
+        display with no window manager (they are the root's children)."""
+        found = []
+        pid_atom = self.atom("_NET_WM_PID")
+        for window in self.root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                if window.get_full_property(pid_atom, Xatom.CARDINAL) is None:
+                    continue
+                found.append(window)
+            except Exception:  # the window went away meanwhile
+                continue
+        return found
+
     def windows_of(self, pid):
         """The managed top-level windows of the process pid, in mapping order."""
         mine = []

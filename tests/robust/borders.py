@@ -27,7 +27,6 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 from harness.numgen import MainWindow
-from harness.program import Program
 from harness.runner import finish, parse_cases_command
 from harness.session import Session
 from harness.waits import Timeout, wait_for
@@ -42,21 +41,11 @@ WINDOW = "window"
 FONTS = os.path.normpath(os.path.join(HERE, "..", "support", "fonts.conf"))
 
 
-class Started(Program):
-    """The program started with a command, environment and standard streams
-    of the row's own."""
-
-    def __init__(self, session, argv, env, streams=None):
-        self.s = session
-        n = len(session.programs)
-        self.log = os.path.join(session.workdir, f"numgen-{n}.log")
-        session.programs.append(self)
-        with open(self.log, "wb") as log:
-            options = streams or {"stdin": subprocess.DEVNULL, "stdout": log,
-                                  "stderr": subprocess.STDOUT}
-            self.proc = subprocess.Popen(argv, env=env, cwd=session.workdir, **options)
-        self.pid = self.proc.pid
-        self.started = time.monotonic()
+def started(s, argv, env, streams=None):
+    """The program started with a command (a prefix and the executable),
+    environment and standard streams of the row's own."""
+    return s.start(argv[-1], prefix=argv[:-1], env=env, stdin=subprocess.DEVNULL,
+                   streams=streams)
 
 
 def ending(s, program, deadline=DEADLINE_S):
@@ -131,14 +120,14 @@ def case_streams(s, exe, out):
                 os.close(fd)
         streams = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
                    "stderr": subprocess.DEVNULL, "preexec_fn": close_standard}
-        return check(s, Started(s, [exe], env, streams), WINDOW)
+        return check(s, started(s, [exe], env, streams), WINDOW)
 
     def unread():
         reader, writer = os.pipe()
         os.close(reader)
         streams = {"stdin": subprocess.DEVNULL, "stdout": writer, "stderr": writer}
         try:
-            program = Started(s, [exe], env, streams)
+            program = started(s, [exe], env, streams)
         finally:
             os.close(writer)
         return check(s, program, WINDOW)
@@ -159,7 +148,7 @@ def case_descriptors(s, exe, out):
     start that works (the soft limit raised where the hard one allows)."""
     def row(soft, hard, want):
         line = rf"too few file descriptors to start \(ulimit -n {soft};"
-        return lambda: check(s, Started(s, ["prlimit", f"--nofile={soft}:{hard}", exe], s.env),
+        return lambda: check(s, started(s, ["prlimit", f"--nofile={soft}:{hard}", exe], s.env),
                              want, line)
     return run_rows([(f"ulimit -n {soft}, hard {hard}", row(soft, hard, want))
                      for (soft, hard), want in DESCRIPTOR_ROWS])
@@ -174,7 +163,7 @@ def case_data_size(s, exe, out):
     """ulimit -d: refused at once with the line for too little memory (not
     a missing thread or display), or a start that works."""
     def row(mib, want):
-        return lambda: check(s, Started(s, ["prlimit", f"--data={mib << 20}", exe], s.env),
+        return lambda: check(s, started(s, ["prlimit", f"--data={mib << 20}", exe], s.env),
                              want, r"not enough memory to start")
     return run_rows([(f"ulimit -d {mib} MiB", row(mib, want)) for mib, want in DATA_ROWS])
 
@@ -194,7 +183,7 @@ def case_file_size(s, exe, out):
         conf.write(config)
     env = dict(s.env, FONTCONFIG_FILE=fonts_conf)
     return run_rows([("ulimit -f 0, cold font cache",
-                      lambda: check(s, Started(s, ["prlimit", "--fsize=0", exe], env), WINDOW))])
+                      lambda: check(s, started(s, ["prlimit", "--fsize=0", exe], env), WINDOW))])
 
 
 def case_wedged(s, exe, out):
@@ -202,7 +191,7 @@ def case_wedged(s, exe, out):
     ends once the set-up bound is over, with a line that names the display."""
     with Wedged() as wedged:
         env = dict(s.env, DISPLAY=wedged.name)
-        program = Started(s, [exe], env)
+        program = started(s, [exe], env)
         line = rf'the X display "{re.escape(wedged.name)}" did not answer within'
         return run_rows([("a display that never answers",
                           lambda: check(s, program, 255, line, SET_UP_BOUND_S + DEADLINE_S))])
@@ -230,14 +219,14 @@ def case_dying(s, exe, out):
                 # cannot be opened; after it, one that was lost.
                 line = (rf'X display "{re.escape(proxy.name)}"' if k == 0 else
                         rf'lost the connection to the X display "{re.escape(proxy.name)}"')
-                program = Started(s, [exe], proxied(s, proxy))
+                program = started(s, [exe], proxied(s, proxy))
                 result = check(s, program, 255, line)
                 return f"{result} (messages passed: {proxy.passed()})"
         return row
 
     def after_window():
         with CutProxy(s.name) as proxy:
-            program = Started(s, [exe], proxied(s, proxy))
+            program = started(s, [exe], proxied(s, proxy))
             kind, what = ending(s, program)
             if kind != "window":
                 raise AssertionError(f"exit {what} before the window showed")
@@ -262,7 +251,7 @@ def case_depth(s, exe, out):
                      window_manager=want == WINDOW) as screen:
             line = rf"has {depth}-bit colour"
             faults += run_rows([(f"{depth} bits a pixel", lambda: check(
-                screen, Started(screen, [exe], screen.env), want, line))])
+                screen, started(screen, [exe], screen.env), want, line))])
     return faults
 
 

@@ -41,7 +41,6 @@ from harness.numgen import CAPTION, plain_button
 from harness.runner import finish
 from harness.session import Session
 from harness.waits import Timeout, wait_for
-from harness.windows import Window
 
 # How long a start may take to show how it ends, and a closed window to end.
 RUNG_DEADLINE_S = 10
@@ -66,15 +65,6 @@ LAST_REFUSALS = 32
 class LoaderCrash(Exception):
     """The dynamic loader of an image ran out of stack before the program's
     code ran."""
-
-
-def windows_of(s, pid):
-    found = []
-    for xwin in s.clients():
-        owner = s.prop(xwin, "_NET_WM_PID")
-        if owner and owner[0] == pid:
-            found.append(Window(s, xwin))
-    return found
 
 
 def trace_phase(log_path, pid):
@@ -125,16 +115,14 @@ class Start:
         self.output = os.path.join(work, f"{name}.log")
         self.trace = os.path.join(work, f"{name}.strace")
         self.loader_log = os.path.join(work, f"{name}.ld")
-        command = ["prlimit", limit, exe]
+        prefix = ["prlimit", limit]
         if traced:
-            command = ["strace", "-f", "-qq", "-o", self.trace, "-e",
-                       "trace=execve,rt_sigaction,rt_sigprocmask", "-e", "signal=SIGSEGV",
-                       *command]
-        self.started = time.monotonic()
+            prefix = ["strace", "-f", "-qq", "-o", self.trace, "-e",
+                      "trace=execve,rt_sigaction,rt_sigprocmask", "-e", "signal=SIGSEGV",
+                      *prefix]
         env = dict(s.env, LD_DEBUG="files", LD_DEBUG_OUTPUT=self.loader_log)
-        with open(self.output, "wb") as out:
-            self.proc = subprocess.Popen(command, env=env, cwd=work, stdout=out,
-                                         stderr=subprocess.STDOUT)
+        program = s.start(exe, prefix=prefix, env=env, cwd=work, log=self.output)
+        self.proc, self.started = program.proc, program.started
         self.pid = self.proc.pid if not traced else wait_for(
             "strace's first line", self._traced_pid, deadline=RUNG_DEADLINE_S)
 
@@ -164,7 +152,7 @@ class Start:
             code = self.proc.poll()
             if code is not None:
                 return ("exit", code)
-            for window in windows_of(self.s, self.pid):
+            for window in self.s.windows_of(self.pid):
                 if window.title() in BOX_EXIT:
                     return ("window", window)
             return None

@@ -24,7 +24,7 @@ import shutil
 import subprocess
 import sys
 
-from Xlib import X, XK, Xatom
+from Xlib import X, XK
 from Xlib.ext import xtest
 
 from harness.runner import finish
@@ -157,23 +157,6 @@ def check_trace(log_path, program, display_number, dirs, session_bus):
     return sorted(notes), faults
 
 
-def client_windows(s):
-    """The viewable top-level windows that a client created (no window manager
-    runs, so they are the root's children)."""
-    found = []
-    pid_atom = s.atom("_NET_WM_PID")
-    for window in s.root.query_tree().children:
-        try:
-            if window.get_attributes().map_state != X.IsViewable:
-                continue
-            if window.get_full_property(pid_atom, Xatom.CARDINAL) is None:
-                continue
-            found.append(window)
-        except Exception:  # the window went away meanwhile
-            continue
-    return found
-
-
 def wait_for_window(s, process):
     """The largest viewable client window, once there is one, while the process
     that should open it runs."""
@@ -184,7 +167,7 @@ def wait_for_window(s, process):
     def probe():
         if process.poll() is not None:
             raise RuntimeError(f"ended with {process.returncode} before a window appeared")
-        windows = client_windows(s)
+        windows = s.mapped_clients()
         return max(windows, key=area) if windows else None
     return wait_for("a window", probe, deadline=DEADLINE_S)
 
@@ -226,12 +209,12 @@ def session(s, window):
     # Tab over Initialization and the result box to the bound switch, switch
     # the empty bound box on, and press Start with Enter.
     press_keys(s, window, [XK.XK_Tab] * 3 + [XK.XK_space, XK.XK_Return])
-    if not holds("the error box", lambda: len(client_windows(s)) > 1):
+    if not holds("the error box", lambda: len(s.mapped_clients()) > 1):
         missed.append("no error box for the empty bound")
     else:
-        box = next(w for w in client_windows(s) if w.id != window.id)
+        box = next(w for w in s.mapped_clients() if w.id != window.id)
         press_keys(s, box, [XK.XK_Return])
-        if not holds("the error box to close", lambda: len(client_windows(s)) == 1):
+        if not holds("the error box to close", lambda: len(s.mapped_clients()) == 1):
             missed.append("the error box did not close")
     # From the bound switch, Tab reaches About.
     width = window.get_geometry().width
@@ -274,10 +257,9 @@ def main():
             # LeakSanitizer stops the process with ptrace, which strace holds;
             # the other tests of the sanitizer build look for leaks.
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
-        tracer = subprocess.Popen(
-            ["strace", "-f", "-qq", "-s", "256", "-o", log_path,
-             "-e", "trace=%file,%network", "-e", "signal=none", program],
-            env=env, cwd=work)
+        tracer = s.start(program, prefix=["strace", "-f", "-qq", "-s", "256", "-o", log_path,
+                                          "-e", "trace=%file,%network", "-e", "signal=none"],
+                         env=env, cwd=work, streams={}).proc
         try:
             window = wait_for_window(s, tracer)
             missed = session(s, window)
