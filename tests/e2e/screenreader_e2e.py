@@ -13,14 +13,10 @@ name; the wording of the roles is Orca's. Every step waits for the utterance
 it needs, and a silence is checked by the utterance of a later key.
 """
 
-import os
-import sys
-import traceback
 
 from harness.numgen import CAPTION
-from harness.runner import parse_cases_command
+from harness.runner import case, run_on_display
 from harness.screenreader import Orca, contains, dogtail_root
-from harness.session import Session
 from harness.waits import wait_for
 
 START, INIT, ABOUT = "Пуск", "Инициализация", "About"
@@ -79,7 +75,8 @@ def a_number(fresh):
 
 # --- the cases ---------------------------------------------------------------
 
-def case_orca_tab(s, exe, out):
+@case(accessible=True)
+def orca_tab(s, exe, out):
     """Every Tab and Shift+Tab names the control and its role, the first
     visit to an empty edit box included."""
     ui = Spoken(s, exe)
@@ -100,7 +97,8 @@ def case_orca_tab(s, exe, out):
 
 
 
-def case_orca_start(s, exe, out):
+@case(accessible=True)
+def orca_start(s, exe, out):
     """Start speaks the drawn number from every key and the mouse; the
     focus stays; Initialization, which shows nothing new, says nothing."""
     ui = Spoken(s, exe)
@@ -127,7 +125,8 @@ def case_orca_start(s, exe, out):
 
 
 
-def case_orca_error_box(s, exe, out):
+@case(accessible=True)
+def orca_error_box(s, exe, out):
     """An empty bound: the error box is spoken with its text and its OK
     button, and after OK the focus is announced where it was."""
     ui = Spoken(s, exe)
@@ -139,7 +138,8 @@ def case_orca_error_box(s, exe, out):
 
 
 
-def case_orca_about(s, exe, out):
+@case(accessible=True)
+def orca_about(s, exe, out):
     """About: its lines spoken once as they appear, then "<<" with what it
     does; "<<" back to the window's first control."""
     ui = Spoken(s, exe)
@@ -158,7 +158,8 @@ def case_orca_about(s, exe, out):
 
 
 
-def case_dogtail(s, exe, out):
+@case(accessible=True)
+def dogtail(s, exe, out):
     """dogtail works the whole program through its accessible actions and
     interfaces: Start, the switch, the bound, the error box, About and <<."""
     program = s.start(exe)
@@ -215,30 +216,5 @@ def case_dogtail(s, exe, out):
     wait_for("the About lines gone", lambda: ABOUT_LINES[1] not in labels(), seen=labels)
 
 
-CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
-
-
-def main():
-    name, exe, out = parse_cases_command(CASES, "screenreader-")
-    fail_shot = os.path.join(out, "fail.png")
-    if os.path.exists(fail_shot):
-        os.remove(fail_shot)
-    try:
-        with Session(out, accessible=True) as session:
-            try:
-                CASES[name](session, exe, out)
-            except BaseException:
-                session.screenshot(fail_shot)
-                for program in session.programs:
-                    sys.stderr.write(f"--- numgen pid {program.pid} output:\n{program.output()}")
-                raise
-    except BaseException:  # dogtail's own errors are no Exception
-        traceback.print_exc()
-        print(f"the case's files (Orca's log orca.log, fail.png): {out}")
-        return 1
-    print(f"passed; files in {out}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    run_on_display("screenreader-")

@@ -19,7 +19,7 @@ weston of the test's own.
 Both end with exit code 0. Exit codes of this script: 0
 passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
 files in place of DIR/wayland-CASE; --list prints the cases. CMake
-registers one test for each function case_NAME, read from this file's text.
+registers one test for each case, read from this file's text.
 """
 
 import os
@@ -36,7 +36,7 @@ from Xlib import X, display, error, protocol
 
 from harness.display import clean_environment, start_session_bus
 from harness.numgen import CAPTION, desktop_entry, title_of
-from harness.runner import parse_cases_command
+from harness.runner import CASES, case, parse_cases_command
 from harness.waits import DEADLINE, Timeout, wait_for
 
 
@@ -179,7 +179,8 @@ def x_windows_of(dpy, pid):
     return found
 
 
-def case_xwayland(weston, exe, workdir):
+@case()
+def xwayland(weston, exe, workdir):
     _, desktop_id, _ = desktop_entry(exe)
     program = start(exe, weston.environment(x11=True), workdir)
     dpy = display.Display(weston.x_display)
@@ -215,7 +216,8 @@ def case_xwayland(weston, exe, workdir):
         dpy.close()
 
 
-def case_native(weston, exe, workdir):
+@case()
+def native(weston, exe, workdir):
     _, desktop_id, _ = desktop_entry(exe)
     program = start(exe, weston.environment(x11=False), workdir)
     try:
@@ -239,14 +241,12 @@ def case_native(weston, exe, workdir):
             program.wait()
 
 
-CASES = {"xwayland": case_xwayland, "native": case_native}
-
-
 def main():
-    name, exe, workdir = parse_cases_command(CASES, folder_prefix="wayland-")
+    name, exe, workdir = parse_cases_command(folder_prefix="wayland-")
+    function, _ = CASES[name]
     try:
         with Weston(workdir, xwayland=name == "xwayland") as weston:
-            CASES[name](weston, os.path.abspath(exe), workdir)
+            function(weston, os.path.abspath(exe), workdir)
     except Exception:
         traceback.print_exc()
         print(f"weston's log: {os.path.join(workdir, 'weston.log')}")

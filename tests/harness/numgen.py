@@ -128,3 +128,20 @@ def plain_button(pixels):
     coloured = [(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)
                 if max(pixels.at(x, y)) - min(pixels.at(x, y)) > 24]
     return (left, top, right - left + 1, bottom - top + 1), coloured
+
+
+# What a screen reader reads of the program.
+
+def box_text(s, pid, title):
+    """The texts inside the program's box captioned title, as AT-SPI reads them."""
+    app = s.a11y.application(pid)
+    boxes = [n for n in (app.walk() if app else []) if n.name == title and n.role != "application"]
+    return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
+
+
+def focused(s, pid):
+    """(role, name) of the control that a screen reader says has the focus;
+    the name of an edit box is its label's."""
+    app = s.a11y.application(pid)
+    nodes = [n for n in (app.walk() if app else []) if "focused" in n.states]
+    return (nodes[-1].role, nodes[-1].name or nodes[-1].label) if nodes else None

@@ -25,12 +25,13 @@ import re
 import subprocess
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 from harness.numgen import MainWindow
-from harness.runner import finish, parse_cases_command
+from harness.runner import CASES, case, finish, parse_cases_command
 from harness.session import Session
 from harness.waits import Timeout, wait_for
 from harness.xproxy import CutProxy, Wedged
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 # How long a start may take to show how it ends: a window or an exit.
 DEADLINE_S = 15
@@ -108,7 +109,8 @@ def run_rows(rows):
     return faults
 
 
-def case_streams(s, exe, out):
+@case()
+def streams(s, exe, out):
     """Standard streams closed, or standard error a pipe whose reader has
     gone: the program works as usual. Without XDG_RUNTIME_DIR, Qt has a
     warning to write at start-up."""
@@ -143,7 +145,8 @@ DESCRIPTOR_ROWS = [((4, 4), 255), ((7, 7), 255), ((8, 8), 255), ((9, 9), 255), (
                    ((35, 35), WINDOW), ((9, 4096), WINDOW), ((4, 4096), WINDOW)]
 
 
-def case_descriptors(s, exe, out):
+@case()
+def descriptors(s, exe, out):
     """ulimit -n: refused at once with a line that names the limit, or a
     start that works (the soft limit raised where the hard one allows)."""
     def row(soft, hard, want):
@@ -159,7 +162,8 @@ def case_descriptors(s, exe, out):
 DATA_ROWS = [(4, 255), (16, 255), (32, 255), (64, 255), (128, WINDOW)]
 
 
-def case_data_size(s, exe, out):
+@case()
+def data_size(s, exe, out):
     """ulimit -d: refused at once with the line for too little memory (not
     a missing thread or display), or a start that works."""
     def row(mib, want):
@@ -168,7 +172,8 @@ def case_data_size(s, exe, out):
     return run_rows([(f"ulimit -d {mib} MiB", row(mib, want)) for mib, want in DATA_ROWS])
 
 
-def case_file_size(s, exe, out):
+@case()
+def file_size(s, exe, out):
     """ulimit -f 0 with a font cache that fontconfig wants to write: the
     write fails, the program works."""
     cold = os.path.join(out, "cold-cache")
@@ -186,7 +191,8 @@ def case_file_size(s, exe, out):
                       lambda: check(s, started(s, ["prlimit", "--fsize=0", exe], env), WINDOW))])
 
 
-def case_wedged(s, exe, out):
+@case()
+def wedged(s, exe, out):
     """A display that accepts the connection and never answers: the program
     ends once the set-up bound is over, with a line that names the display."""
     with Wedged() as wedged:
@@ -208,7 +214,8 @@ def proxied(s, proxy):
 CUT_AFTER = [0, 1, 2, 3, 5, 7, 10, 15, 20, 34, 50, 100, 200, 300]
 
 
-def case_dying(s, exe, out):
+@case()
+def dying(s, exe, out):
     """The display's connection cut after the server's k-th message, and
     once the window is up: the program ends with 255 and a line, whatever
     it was doing."""
@@ -242,7 +249,8 @@ def case_dying(s, exe, out):
 DEPTH_ROWS = [(8, 255), (16, WINDOW)]
 
 
-def case_depth(s, exe, out):
+@case(own_sessions=True)
+def depth(s, exe, out):
     """Screens of 8 and 16 bits a pixel: the program refuses the first at
     once, with a line that names the depth, and works on the second."""
     faults = []
@@ -255,17 +263,15 @@ def case_depth(s, exe, out):
     return faults
 
 
-CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
-
-
 def main():
-    name, exe, out = parse_cases_command(CASES)
+    name, exe, out = parse_cases_command()
+    function, options = CASES[name]
     exe = os.path.abspath(exe)
-    if name == "depth":
-        faults = case_depth(None, exe, out)
+    if options.get("own_sessions"):
+        faults = function(None, exe, out)
     else:
         with Session(out) as s:
-            faults = CASES[name](s, exe, out)
+            faults = function(s, exe, out)
     finish(faults)
 
 

@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The main window as it opens: its caption, place, size, icon and
+application id, the About panel, and the window at 120 pixels per inch.
+
+    window_e2e.py --exe STAGE/bin/numgen --out DIR CASE
+    window_e2e.py --list
+
+Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+"""
+
+import os
+
+from harness.numgen import (ABOUT, ABOUT_WIDTH, CAPTION, CLIENT_SIZE, CLOSED_WIDTH, FRAME_H,
+                            FRAME_W, MainWindow, ORIGIN, START, desktop_entry, title_of)
+from harness.runner import case, run_on_display
+from harness.waits import wait_for
+
+
+@case()
+def window(s, exe, out):
+    """A fresh window: its caption, its place and its client size."""
+    main = MainWindow(s, s.start(exe))
+    assert main.win.title() == CAPTION, main.win.title()
+    x, y, w, h = main.win.client_rect()
+    assert (w, h) == CLIENT_SIZE, f"client area {w} x {h}, want {CLIENT_SIZE}"
+    ox, oy, _, _ = main.win.outer_rect()
+    assert (ox, oy) == ORIGIN, f"outer top-left {ox},{oy}, want {ORIGIN}"
+    title = title_of(exe)
+    icon_name = s.text_prop(main.win.xwin, "_NET_WM_ICON_NAME")
+    assert icon_name == title, f"task name {icon_name!r}, want {title!r}"
+    icon = s.prop(main.win.xwin, "_NET_WM_ICON")
+    sizes = []
+    while icon is not None and len(icon) >= 2:
+        sizes.append((icon[0], icon[1]))
+        icon = icon[2 + icon[0] * icon[1]:]
+    assert (32, 32) in sizes, f"window icon sizes {sizes}"
+    main.shoot(os.path.join(out, "main-window.png"))
+
+
+@case()
+def identity(s, exe, out):
+    """The window, its menu entry, its metainfo and its icon all carry one
+    application id; the instance part of WM_CLASS stays the program's title."""
+    prefix, desktop_id, keys = desktop_entry(exe)
+    main = MainWindow(s, s.start(exe))
+    wm_class = s.prop(main.win.xwin, "WM_CLASS")
+    assert wm_class is not None, "the window has no WM_CLASS"
+    instance, window_class = wm_class.decode().split("\0")[:2]
+    assert instance == title_of(exe), f"WM_CLASS instance {instance!r}"
+    assert window_class == desktop_id == keys.get("StartupWMClass") == keys.get("Icon"), (
+        f"WM_CLASS class {window_class!r}, desktop id {desktop_id!r}, "
+        f"StartupWMClass {keys.get('StartupWMClass')!r}, Icon {keys.get('Icon')!r}")
+    metainfo = os.path.join(prefix, "share", "metainfo", desktop_id + ".metainfo.xml")
+    with open(metainfo, encoding="utf-8") as f:
+        text = f.read()
+    assert f"<id>{desktop_id}</id>" in text, f"{metainfo} has another id"
+    assert f'<launchable type="desktop-id">{desktop_id}.desktop</launchable>' in text
+    for size in ("16x16", "32x32", "48x48", "64x64", "128x128", "256x256"):
+        icon = os.path.join(prefix, "share", "icons", "hicolor", size, "apps", desktop_id + ".png")
+        assert os.path.isfile(icon), f"no icon {icon}"
+    main.win.close()
+    code = main.program.wait()
+    assert code == 0, f"exit code {code}"
+
+
+@case()
+def about(s, exe, out):
+    """About widens the window to 536, "<<" narrows it to 345; the place stays."""
+    main = MainWindow(s, s.start(exe))
+    x0, y0, w0, h0 = main.win.client_rect()
+    for round_ in (1, 2):
+        main.click(ABOUT)
+        wait_for("the About width", lambda: main.win.client_rect()[2] == ABOUT_WIDTH)
+        assert main.win.client_rect() == (x0, y0, ABOUT_WIDTH, h0), main.win.client_rect()
+        if round_ == 1:
+            main.shoot(os.path.join(out, "about-panel.png"))
+        main.click(ABOUT)
+        wait_for("the closed width", lambda: main.win.client_rect()[2] == CLOSED_WIDTH)
+        assert main.win.client_rect() == (x0, y0, CLOSED_WIDTH, h0), main.win.client_rect()
+    main.shoot(os.path.join(out, "about-closed.png"))
+
+
+@case()
+def dpi120(s, exe, out):
+    """At 120 pixels per inch (Xft.dpi) the layout is scaled once by 120/96."""
+    s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8, b"Xft.dpi:\t120\n")
+    s.dpy.sync()
+    main = MainWindow(s, s.start(exe), dpi=120)
+    x, y, w, h = main.win.client_rect()
+    assert (w, h) == (430 - FRAME_W, 195 - FRAME_H), f"client area {w} x {h}"
+    assert main.win.outer_rect()[:2] == ORIGIN, main.win.outer_rect()
+    main.shoot(os.path.join(out, "dpi120.png"))
+    main.click(START)
+    assert main.result() == "0"
+    main.click(ABOUT)
+    wait_for("the About width, not scaled", lambda: main.win.client_rect()[2] == ABOUT_WIDTH,
+             seen=main.win.client_rect)
+
+
+if __name__ == "__main__":
+    run_on_display()
