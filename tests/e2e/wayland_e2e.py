@@ -36,6 +36,7 @@ from Xlib import X, display, error, protocol
 
 from harness.display import clean_environment, start_session_bus
 from harness.numgen import CAPTION, desktop_entry, title_of
+from harness.program import log_text
 from harness.runner import CASES, case, parse_cases_command
 from harness.waits import DEADLINE, Timeout, wait_for
 
@@ -103,11 +104,7 @@ class Weston:
         return True
 
     def text(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return log_text(self.log)
 
     def requests(self, request):
         """The arguments of every request of that name in the log, such as

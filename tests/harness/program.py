@@ -12,6 +12,15 @@ from Xlib import X, Xatom
 from harness.waits import DEADLINE, Timeout, wait_for
 
 
+def log_text(path):
+    """The text of a process's log so far ("" before it is made)."""
+    try:
+        with open(path, "rb") as log:
+            return log.read().decode("utf-8", "replace")
+    except FileNotFoundError:
+        return ""
+
+
 class Program:
     """The executable under test, started on the session's display."""
 
@@ -45,8 +54,7 @@ class Program:
             raise Timeout(f"numgen (pid {self.pid}) did not exit within {deadline:g} s")
 
     def output(self):
-        with open(self.log, "rb") as log:
-            return log.read().decode("utf-8", "replace")
+        return log_text(self.log)
 
     def windows(self):
         """This process's managed top-level windows, in mapping order."""

@@ -21,6 +21,7 @@ import re
 import subprocess
 import sys
 
+from harness.program import log_text
 from harness.waits import DEADLINE, wait_for
 
 # The utterance, then the voice (or a list of voices):
@@ -55,11 +56,7 @@ class Orca:
         return True
 
     def _text(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
+        return log_text(self.log)
 
     def said(self):
         """Every utterance so far, in order."""
