@@ -7,6 +7,7 @@ import os
 import select
 import socket
 import subprocess
+import sys
 
 from harness.waits import DEADLINE
 
@@ -54,9 +55,14 @@ def start_xvfb(size, depth=24, log=subprocess.DEVNULL):
 
 
 def claim_socket():
-    """(number, listening socket) of a free display number, claimed by its
-    lock file as X servers claim one: for a stand-in display that speaks
-    on the socket itself."""
+    """(number, listening socket, claim) of a free display number, claimed
+    as X servers claim one: by its lock file, and on Linux by the socket's
+    abstract name too, which every process in the network namespace shares
+    (a server in another mount namespace, a chroot's, holds its number there
+    alone). The claim is bound and never listens, so a client that tries the
+    abstract name first (xcb) is refused there and takes the socket in
+    /tmp; close it with the listener. For a stand-in display that speaks on
+    the socket itself."""
     os.makedirs(os.path.dirname(SOCKET), mode=0o1777, exist_ok=True)
     for n in free_numbers():
         try:
@@ -66,14 +72,18 @@ def claim_socket():
         os.write(fd, b"%10d\n" % os.getpid())
         os.close(fd)
         listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        claim = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
+            if sys.platform.startswith("linux"):
+                claim.bind("\0" + SOCKET.format(n))
             listener.bind(SOCKET.format(n))
         except OSError:
             listener.close()
+            claim.close()
             os.unlink(LOCK.format(n))
             continue
         listener.listen(8)
-        return n, listener
+        return n, listener, claim
     raise RuntimeError("no free display number for a stand-in display")
 
 

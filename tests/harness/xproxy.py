@@ -21,7 +21,7 @@ from harness.display import LOCK, SOCKET, claim_socket
 
 class _Display:
     def __init__(self):
-        self.number, self.listener = claim_socket()
+        self.number, self.listener, self.claim = claim_socket()
         self.name = f":{self.number}"
         self.closed = False
 
@@ -32,6 +32,7 @@ class _Display:
     def __exit__(self, *exc):
         self.closed = True
         self.listener.close()
+        self.claim.close()
         for path in (SOCKET.format(self.number), LOCK.format(self.number)):
             try:
                 os.unlink(path)
