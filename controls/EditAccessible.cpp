@@ -32,12 +32,6 @@ public:
         switch (t) {
         case QAccessible::Value:
             return Edit()->text();
-        case QAccessible::Name:
-            // A box is named by its label through the label relation; Qt
-            // would name it with the label's text as well, which a screen
-            // reader then says twice (Orca's flat review: the label, then
-            // the empty box's name).
-            return Edit()->accessibleName();
         default:
             return QAccessibleWidget::text(t);
         }

@@ -21,9 +21,10 @@ public:
 
     explicit TLabel(TForm &owner);
 
-    // The control that the label names: a screen reader reads the label as
-    // that control's label (the label relation) and not as text of its own.
-    // No key moves the focus there; the caption makes no accelerator.
+    // The control that the label names: the control's accessible name is
+    // the label's text, and the label stays its label relation, so a screen
+    // reader or an automation client finds the control by that name. No key
+    // moves the focus there; the caption makes no accelerator.
     void SetFocusControl(TControl &control);
 
     void SetAutoSize(bool autoSize);

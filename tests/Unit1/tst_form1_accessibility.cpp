@@ -92,12 +92,12 @@ void AccessibilityTest::rolesAndNames_data()
                                   << QStringLiteral("Результат:");
     QTest::newRow("bound label") << QByteArray("Label2") << int(QAccessible::StaticText)
                                  << QStringLiteral("Границы числа:");
-    // The edit boxes have no name of their own: their labels name them
-    // (boxesAreLabelledByTheirLabels).
+    // Each edit box is named by the text of its label, which also stays its
+    // label relation (boxesAreLabelledByTheirLabels).
     QTest::newRow("result box") << QByteArray("Edit1") << int(QAccessible::EditableText)
-                                << QString();
+                                << QStringLiteral("Результат:");
     QTest::newRow("bound box") << QByteArray("Edit2") << int(QAccessible::EditableText)
-                               << QString();
+                               << QStringLiteral("Границы числа:");
 }
 
 void AccessibilityTest::rolesAndNames()

@@ -235,18 +235,25 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form->button)->role(), QAccessible::Button);
     }
 
-    // An edit box as a screen reader reads it: its label, its text as one
-    // run (Orca leaves out text in runs of no length), its selection, and
-    // editing through the interface.
+    // An edit box as a screen reader reads it: its name and its label, its
+    // text as one run (Orca leaves out text in runs of no length), its
+    // selection, and editing through the interface.
     void editBoxText()
     {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form->far);
+        QVERIFY(box && box->textInterface() && box->editableTextInterface());
+        QCOMPARE(box->text(QAccessible::Name), QString()); // no label names it yet
         form->label->SetCaption(FromQString(QStringLiteral("Результат:")));
         form->label->SetFocusControl(*form->far);
         form->far->SetText("31");
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form->far);
-        QVERIFY(box && box->textInterface() && box->editableTextInterface());
         QCOMPARE(box->role(), QAccessible::EditableText);
-        QCOMPARE(box->text(QAccessible::Name), QString()); // named by the label alone
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Результат:"));
+        // The name follows the label's text; a name given to the box wins.
+        form->label->SetCaption("Bound:");
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Bound:"));
+        form->far->setAccessibleName(QStringLiteral("Own"));
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Own"));
+        form->far->setAccessibleName(QString());
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("31"));
         QVERIFY(box->state().editable && !box->state().multiLine);
         const auto labelledBy = box->relations(QAccessible::Label);

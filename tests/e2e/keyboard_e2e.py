@@ -73,6 +73,8 @@ def accessible(s, exe, out):
                            ("push button", "<<"), ("frame", CAPTION)):
             assert app.find(role, name), f"no {role} {name!r}"
         assert len(app.find("text")) == 2, "want two edit boxes"
+        for label in ("Результат:", "Границы числа:"):
+            assert app.find("text", label)[0].label == label, f"the box {label!r} lost its label"
         switch = app.find("check box")[0]
         assert "checked" not in switch.states
         assert "default" in app.find("push button", "Пуск")[0].states, "Enter's button unannounced"

@@ -89,11 +89,20 @@ def orca_tab(s, exe, out):
     ui.press("shift+Tab", f"{RESULT!r} again", announced(RESULT))
     ui.press("Tab Tab", "the switch again", announced(SWITCH))
     # Orca's flat review reads the window line by line, from the focus on
-    # the switch down: each label once, with its box after it.
+    # the switch down: each label, then its box. An empty box shows no text,
+    # so Orca reads it by its name, the label's text.
     ui.press("KP_Up", "the line of the focus", contains(SWITCH))
     for label in (BOUND, RESULT):
         said = ui.press("KP_Page_Up", f"the line of {label!r}", contains(label))
-        assert " ".join(said).count(label.rstrip(":")) == 1, f"{label!r} said twice: {said}"
+        assert " ".join(said) == f"{label} {label}", f"{label!r}, empty: {said}"
+    # With a text in each box, each label is read once and the box's text
+    # after it, from the focus in the bound box down.
+    ui.press("shift+Tab", f"{BOUND!r} again", announced(BOUND))
+    s.type("10")
+    ui.press("Return", "the number below 10", a_number)
+    for key, label, text in (("KP_Up", BOUND, "10"), ("KP_Page_Up", RESULT, "0")):
+        said = ui.press(key, f"the line of {label!r}", contains(label, text))
+        assert " ".join(said) == f"{label} {text}", f"{label!r} with {text!r}: {said}"
 
 
 
@@ -161,7 +170,8 @@ def orca_about(s, exe, out):
 @case(accessible=True)
 def dogtail(s, exe, out):
     """dogtail works the whole program through its accessible actions and
-    interfaces: Start, the switch, the bound, the error box, About and <<."""
+    interfaces, finding each control by role and name: Start, the switch,
+    the bound, the error box, Initialization, About and <<."""
     program = s.start(exe)
     program.wait_window(CAPTION)
     # dogtail's list of applications is read once, as it is imported.
@@ -169,13 +179,14 @@ def dogtail(s, exe, out):
     app = wait_for("numgen on the accessibility bus",
                    lambda: next((a for a in root.applications() if a.get_process_id() == program.pid),
                                 None))
+    # Every control by its role and name, as an automation client finds it;
+    # each box is named by its label and keeps the label relation as well.
     start = app.child(name=START, roleName="push button")
-    labelled = lambda label: lambda n: (n.roleName == "text" and n.labeller
-                                        and n.labeller.name == label)
-    result, bound = app.findChild(labelled(RESULT)), app.findChild(labelled(BOUND))
+    result, bound = (app.child(name=name, roleName="text") for name in (RESULT, BOUND))
     switch = app.child(name=SWITCH, roleName="check box")
-    for box in (result, bound):
-        assert box.labeller.roleName == "label" and not box.name, f"{box.name!r} said twice"
+    for box, name in ((result, RESULT), (bound, BOUND)):
+        labeller = box.labeller
+        assert labeller and (labeller.roleName, labeller.name) == ("label", name), labeller
 
     def draws(count):
         """Presses Start count times, reading each number. Qt's Press action
@@ -204,6 +215,15 @@ def dogtail(s, exe, out):
     wait_for("the error box gone", lambda: not app.findChild(
         lambda n: n.roleName == "alert", retry=False, requireResult=False))
     assert result.text == "4", f"the failed Start changed the result to {result.text!r}"
+
+    # Initialization, then Start into a box emptied beforehand (the program
+    # never reads it): a number from the clock, below the bound.
+    bound.text = "10"
+    app.child(name=INIT, roleName="push button").doActionNamed("Press")
+    result.text = ""
+    start.doActionNamed("Press")
+    drawn = wait_for("a number after Initialization", lambda: result.text)
+    assert 0 <= int(drawn) < 10, drawn
 
     app.child(name=ABOUT, roleName="push button").doActionNamed("Press")
     labels = lambda: [n.name for n in app.findChildren(lambda n: n.roleName == "label")]

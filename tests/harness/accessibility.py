@@ -17,9 +17,9 @@ class Node:
             yield from child.walk()
 
     def find(self, role=None, name=None):
-        """The nodes of that role and name, or labelled by a label of that name."""
+        """The nodes of that role and name."""
         return [n for n in self.walk() if (role is None or n.role == role)
-                and (name is None or name in (n.name, n.label))]
+                and (name is None or n.name == name)]
 
     def dump(self, depth=0):
         line = f"{'  ' * depth}{self.role} {self.name!r}"

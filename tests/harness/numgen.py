@@ -140,8 +140,7 @@ def box_text(s, pid, title):
 
 
 def focused(s, pid):
-    """(role, name) of the control that a screen reader says has the focus;
-    the name of an edit box is its label's."""
+    """(role, name) of the control that a screen reader says has the focus."""
     app = s.a11y.application(pid)
     nodes = [n for n in (app.walk() if app else []) if "focused" in n.states]
-    return (nodes[-1].role, nodes[-1].name or nodes[-1].label) if nodes else None
+    return (nodes[-1].role, nodes[-1].name) if nodes else None
