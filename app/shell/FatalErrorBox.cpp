@@ -3,6 +3,7 @@
 
 #include "app/lastresort/CodeAddress.h"
 #include "app/platform/ExecutablePath.h"
+#include "app/platform/LocaleText.h"
 #include "app/platform/StopBox.h"
 #include "app/shell/ApplicationTitle.h"
 #include "controls/Cp1251.h"
@@ -107,10 +108,10 @@ void ReportUnshownError(const std::exception_ptr &error) noexcept
         const QString path = ExecutablePath();
         QString line = QFileInfo(path).fileName() + QStringLiteral(": ") +
                        ToQString(FatalErrorText(DescribeError(error), ModuleFileName(path)));
+        // The box's lines, and any line break in the message, join into one.
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QByteArray bytes = line.toLocal8Bit() + '\n';
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        const std::string bytes = ToLocaleEncoding(line.toStdString()) + '\n';
+        std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     } catch (...) {
         std::fputs("Application Error\n", stderr);
     }

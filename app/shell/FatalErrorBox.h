@@ -33,6 +33,7 @@ void ShowFatalErrorBox(const std::exception_ptr &error);
 // be made (memory has run out again), reports the error as below instead.
 void ShowFatalErrorBoxOrReport(const std::exception_ptr &error) noexcept;
 
-// The box's text as one line on standard error, for an error that no box can
-// show: the application object could not be made, or the box itself failed.
+// The box's text as one line on standard error, in the encoding of the
+// user's locale and ended by one newline, for an error that no box can show:
+// the application object could not be made, or the box itself failed.
 void ReportUnshownError(const std::exception_ptr &error) noexcept;

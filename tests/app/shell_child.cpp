@@ -5,9 +5,14 @@
 //   failing-form  the form's construction throws;
 //   stack         a handler exhausts the stack once the loop runs;
 //   bad-pointer   a handler writes through a wild pointer once the loop runs;
-//   report-focus  nothing, and every change of focus is written to stdout.
+//   report-focus  nothing, and every change of focus is written to stdout;
+//   unshown-error no application object is made, so no box can show the
+//                 error that escapes: it is reported on standard error.
+#include "app/platform/ExitCode.h"
 #include "app/shell/Application.h"
+#include "app/shell/FatalErrorBox.h"
 #include "app/shell/Program.h"
+#include "controls/Cp1251.h"
 #include "controls/Guard.h"
 #include "number/Exception.h"
 #include "tests/app/StandInForm.h"
@@ -64,6 +69,11 @@ public:
 int main(int argc, char *argv[])
 {
     const QByteArray scenario = qgetenv("SHELL_CHILD_SCENARIO");
+    if (scenario == "unshown-error") {
+        ReportUnshownError(
+            std::make_exception_ptr(EConvertError(FromUtf8("Нет памяти\nдля окна"))));
+        return ToInt(ExitCode::FatalError);
+    }
     return RunProgram(argc, argv, [&scenario](TApplication &application) {
         if (scenario == "failing-form")
             application.CreateForm<FailingForm>();
