@@ -14,20 +14,14 @@ trap 'rm -rf "$work"' EXIT
 
 desktop=$prefix/share/applications/$id.desktop
 [[ -f $desktop ]] || fail "no desktop entry $desktop"
-# desktop-file-validate before 0.27 knows no SingleMainWindow (version 1.5
-# of the format) and calls it an error; lintian and the desktops know it.
-known_key=': error: file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"'
-if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' desktop-file-utils)" ge 0.27; then
-    desktop-file-validate "$desktop"
-else
-    complaints=$(desktop-file-validate "$desktop" | grep -vxF "$desktop$known_key" || true)
-    [[ -z $complaints ]] || fail "desktop-file-validate: $complaints"
-fi
+# Valid with no complaint at all, hints included.
+complaints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $complaints"
+[[ -z $complaints ]] || fail "desktop-file-validate: $complaints"
 for line in 'Type=Application' 'Name=Random number generator' \
     'Name[ru]=Генератор случайных чисел' 'GenericName=Number generator' \
     'GenericName[ru]=Генератор чисел' 'Comment[ru]=Случайные целые числа меньше заданной границы' \
-    'Exec=numgen' "Icon=$id" "StartupWMClass=$id" 'StartupNotify=true' 'SingleMainWindow=true' \
-    'Terminal=false' 'Categories=Utility;'; do
+    'Exec=numgen' "Icon=$id" "StartupWMClass=$id" 'StartupNotify=true' \
+    'X-GNOME-SingleWindow=true' 'Terminal=false' 'Categories=Utility;'; do
     grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
 done
 # A Russian search for the generator, a number or chance finds the entry.
