@@ -136,9 +136,10 @@ void TForm1::BitBtn1Click()
     if (CustomBound) // the bound keeps the low 16 bits of the integer typed
         bound = static_cast<std::uint16_t>(TextToInteger(Edit2->Text()));
     const std::uint16_t value = RandomBelow(bound);
-    Edit1->SetText(IntegerToText(std::int32_t{value}));
+    const Text number = IntegerToText(std::int32_t{value});
+    Edit1->SetText(number);
     // A sighted user sees the number at once, wherever the focus is.
-    Announce(Label1->Caption() + ' ' + Edit1->Text());
+    Announce(Label1->Caption() + ' ' + number);
 }
 
 void TForm1::Button1Click()
