@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/platform/LocaleText.h"
 
-#include <algorithm>
-#include <cerrno>
-
-#if defined(__linux__)
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
-#endif
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 constexpr char Unrepresentable = '?';
@@ -30,7 +28,6 @@ std::size_t SequenceLength(unsigned char lead)
     return 1;
 }
 
-#if defined(__linux__)
 // The encoding that the user's locale names, or "" where it cannot be
 // loaded.
 std::string LocaleCodeset()
@@ -69,12 +66,10 @@ std::string Convert(std::string_view utf8, iconv_t converter)
         out.append(buffer, std::size_t(next - buffer));
     return out;
 }
-#endif
 } // namespace
 
 std::string ToLocaleEncoding(std::string_view utf8)
 {
-#if defined(__linux__)
     const std::string codeset = LocaleCodeset();
     if (codeset.empty() || IsUtf8(codeset))
         return std::string(utf8);
@@ -84,7 +79,4 @@ std::string ToLocaleEncoding(std::string_view utf8)
     std::string text = Convert(utf8, converter);
     iconv_close(converter);
     return text;
-#else
-    return std::string(utf8);
-#endif
 }
