@@ -73,15 +73,20 @@ def visit(s, main, picture):
 
 
 def grab(s, window, state):
-    """The window's client area once it has settled; in a caret state, the
-    phase of the blink with the caret shown (the darker one)."""
-    first = s.pixels(window.client_rect(), settled=True)
+    """The window's client area once it has settled; in a caret state, once
+    it blinks between two pictures (one, another, the first again), the one
+    with the caret shown (the darker)."""
     if state not in CARET_STATES:
-        return first
-    other = wait_for(f"the caret to blink in {state}",
-                     lambda: (lambda now: now if now != first else None)(
-                         s.pixels(window.client_rect(), settled=True)))
-    return min(first, other, key=lambda pixels: sum(pixels.data))
+        return s.pixels(window.client_rect(), settled=True)
+    seen = []
+
+    def blinking():
+        now = s.pixels(window.client_rect(), settled=True)
+        if not seen or now != seen[-1]:
+            seen.append(now)
+        return len(seen) >= 3 and seen[-1] == seen[-3]
+    wait_for(f"the caret to blink in {state}", blinking)
+    return min(seen[-2:], key=lambda pixels: sum(pixels.data))
 
 
 def compare(s, window, name, out):
