@@ -35,9 +35,11 @@ constexpr int FormLeft = 200;
 constexpr int FormTop = 103;
 constexpr int FormWidth = 344;
 constexpr int FormHeight = 156;
+// The outer widths that About and "<<" set, at 96 pixels per inch; on another
+// density they scale as the window's own width does, so that the panel shows
+// its lines there too. "<<" narrows the window to one pixel wider than it
+// opens at, as the program has always done.
 constexpr int AboutWidth = 536;
-// "<<" narrows the window to one pixel wider than it opens at, as the program
-// has always done.
 constexpr int ClosedWidth = 345;
 
 constexpr std::string_view FontFace = "Times New Roman";
@@ -144,7 +146,7 @@ void TForm1::BitBtn1Click()
 
 void TForm1::Button1Click()
 {
-    Form1->SetWidth(AboutWidth);
+    Form1->SetDesignWidth(AboutWidth);
     Label3->SetCaption(FromUtf8(AboutTitle));
     Label4->SetCaption(FromUtf8(VersionLine));
     Label5->SetCaption(FromUtf8(DeveloperLead) + FromUtf8(DeveloperName));
@@ -162,7 +164,7 @@ void TForm1::Button2Click()
 {
     for (TLabel *label : {Label3, Label4, Label5, Label6, Label7})
         label->SetCaption("");
-    Form1->SetWidth(ClosedWidth);
+    Form1->SetDesignWidth(ClosedWidth);
     Button2->Hide();
     Button1->Show();
 }

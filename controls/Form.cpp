@@ -114,6 +114,11 @@ void TForm::SetWidth(int outerWidth)
     resize(std::max(0, outerWidth - FrameWidth), height());
 }
 
+void TForm::SetDesignWidth(int outerWidth)
+{
+    SetWidth(ScaleExtent(left_, outerWidth, pixelsPerInch_));
+}
+
 int TForm::Width() const
 {
     return width() + FrameWidth;
@@ -210,9 +215,8 @@ void TForm::Scale(int density)
         if (control->FontHeight() > 0)
             control->SetFont(control->FontName(), ScaleFontHeight(control->FontHeight(), density));
     }
-    const int width = ScaleEdge(left_ + Width(), density) - ScaleEdge(left_, density);
-    const int height = ScaleEdge(top_ + Height(), density) - ScaleEdge(top_, density);
-    SetBounds(left_, top_, width, height);
+    SetBounds(left_, top_, ScaleExtent(left_, Width(), density),
+              ScaleExtent(top_, Height(), density));
 }
 
 void TForm::InsertControl(TControl &control)

@@ -52,6 +52,10 @@ public:
     int Top() const;
     // Sets the outer width; the position and the height stay.
     void SetWidth(int outerWidth);
+    // The same for an outer width in pixels at 96 pixels per inch, scaled to
+    // the layout's density as the window's own width was: the outer
+    // rectangle from the stored left edge to that edge + width.
+    void SetDesignWidth(int outerWidth);
     int Width() const;
     void SetHeight(int outerHeight);
     int Height() const;

@@ -85,8 +85,10 @@ void TLabel::EnabledChanged()
 
 void TLabel::paintEvent(QPaintEvent *)
 {
+    // No fill: the form's background shows around the text. Where a large
+    // font's lines are taller than the rows they stand in, two labels share
+    // a row of pixels, and a fill would erase the line above's descenders.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setFont(font());
     painter.setPen(isEnabled() ? Look::FontColor
                                : palette().color(QPalette::Disabled, QPalette::WindowText));

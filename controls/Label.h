@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-// A label: one line of text, left-aligned, tabs expanded, opaque on the
-// form's background. It takes the size of its text, keeping its left and top
-// edges, once the form is loaded and from then on whenever its text, font or
-// enabled state changes; an empty text measures as one blank. A disabled
-// label draws its text in the scheme's grey-text colour.
+// A label: one line of text, left-aligned, tabs expanded, drawn on the
+// form's background with no fill of its own. It takes the size of its text,
+// keeping its left and top edges, once the form is loaded and from then on
+// whenever its text, font or enabled state changes; an empty text measures as
+// one blank. A disabled label draws its text in the scheme's grey-text colour.
 class TLabel : public QLabel, public TControl, public TCaptioned
 {
 public:

@@ -25,6 +25,11 @@ int ScaleEdge(int edge, int density)
     return MulDivRound(edge, density, DesignDensity);
 }
 
+int ScaleExtent(int start, int length, int density)
+{
+    return ScaleEdge(start + length, density) - ScaleEdge(start, density);
+}
+
 int ScaleFontHeight(int height, int density)
 {
     const int pointsAtDisplay = MulDivRound(height, 72, density);

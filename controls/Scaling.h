@@ -11,6 +11,10 @@ int MulDivRound(int a, int b, int c);
 // An edge (left, top, right or bottom) at the display's density.
 int ScaleEdge(int edge, int density);
 
+// The length from start to start + length once both edges are scaled: how a
+// width or height scales with the place it starts at.
+int ScaleExtent(int start, int length, int density);
+
 // A font's character height at the display's density, rescaled through its
 // size in points: the points it has at the display, times density / 96.
 int ScaleFontHeight(int height, int density);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The About panel opened and closed as a user does it: the window's width,
-// place and height, the five lines byte for byte in code page 1251 and their
-// sizes, which button shows and where the focus lands, and the number
-// controls left as they were.
+// The About panel opened and closed as a user does it: the window's width
+// (at every density), place and height, the five lines byte for byte in code
+// page 1251 and their sizes, which button shows and where the focus lands,
+// and the number controls left as they were.
 #include "tests/support/WindowFixture.h"
 
 #include "controls/Cp1251.h"
+#include "controls/Scaling.h"
 
 #include <QFontMetrics>
 
@@ -134,7 +135,11 @@ class TestAbout : public QObject
 private slots:
     void init() { QVERIFY(fixture.Open()); }
 
-    void cleanup() { fixture.CloseExpectingNoBoxLeft(); }
+    void cleanup()
+    {
+        fixture.CloseExpectingNoBoxLeft();
+        OverrideDisplayDensity(0);
+    }
 
     // The user may have moved and resized the window first; About and "<<"
     // change its width only, and nothing of the number controls.
@@ -195,6 +200,42 @@ private slots:
         QCOMPARE(form.Edit2->text(), QStringLiteral("1000"));
         fixture.Click(*form.BitBtn1);
         QCOMPARE(fixture.Result(), QStringLiteral("31"));
+    }
+
+    // The widths scale as the window's own width does: the outer rectangle
+    // from x = 200 to 200 + width, each edge rounded, halves away from zero.
+    void widthsAtEveryDensity_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("about");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("96 dpi, as stored") << 96 << 344 << 536 << 345;
+        QTest::newRow("120 dpi: the closed edge 681.25 down") << 120 << 430 << 670 << 431;
+        QTest::newRow("144 dpi: 817.5 up, 2 wider than opened") << 144 << 516 << 804 << 518;
+        QTest::newRow("192 dpi") << 192 << 688 << 1072 << 690;
+        QTest::newRow("288 dpi") << 288 << 1032 << 1608 << 1035;
+    }
+
+    void widthsAtEveryDensity()
+    {
+        QFETCH(int, density);
+        QFETCH(int, opened);
+        QFETCH(int, about);
+        QFETCH(int, closed);
+        fixture.Close();
+        OverrideDisplayDensity(density);
+        QVERIFY(fixture.Open());
+        TForm1 &form = Form();
+        QCOMPARE(form.Width(), opened);
+        const QPoint place(form.Left(), form.Top());
+        const int height = form.Height();
+        for (int round = 0; round < 2; ++round) {
+            fixture.Click(*form.Button1);
+            CheckFrame(about, place, height);
+            fixture.Click(*form.Button2);
+            CheckFrame(closed, place, height);
+        }
     }
 };
 

@@ -256,10 +256,6 @@ private slots:
         QCOMPARE(form.Label3->size(), QSize(metrics.horizontalAdvance(' '), metrics.height()));
         QCOMPARE(form.Label3->pos(), label3);
         QVERIFY(!form.ScrollBox()->horizontalScrollBar()->isVisible());
-        // Widths that an action sets later are not scaled.
-        form.SetWidth(536);
-        QCOMPARE(form.Width(), 536);
-        QCOMPARE(form.width(), 528);
     }
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The layer on a small form of its own: the scaling arithmetic, what an edit
-// box hands over and its font merging, captions that make no accelerator, a
-// handler that throws, what accessibility sees (an edit box's text
-// interface too), and the automatic scroll bars.
+// The layer on a small form of its own: the scaling arithmetic and widths
+// given in design pixels, what an edit box hands over and its font merging,
+// captions that make no accelerator, a handler that throws, what
+// accessibility sees (an edit box's text interface too), and the automatic
+// scroll bars.
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Cp1251.h"
@@ -111,6 +112,40 @@ private slots:
         QFETCH(int, density);
         QFETCH(int, scaled);
         QCOMPARE(ScaleFontHeight(height, density), scaled);
+    }
+
+    // A width in design pixels scales as the form's own width did: the
+    // form opened 208 wide at x = 100 (at 144 dpi 150 to 462) comes back to
+    // the same width; a plain width stays as given.
+    void designWidthScalesAsTheLayout_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("wider");
+        QTest::newRow("96 keeps") << 96 << 208 << 301;
+        QTest::newRow("120: the right edge 501.25 down") << 120 << 260 << 376;
+        QTest::newRow("144: the right edge 601.5 up") << 144 << 312 << 452;
+    }
+
+    void designWidthScalesAsTheLayout()
+    {
+        QFETCH(int, density);
+        QFETCH(int, opened);
+        QFETCH(int, wider);
+        form.reset();
+        OverrideDisplayDensity(density);
+        form = std::make_unique<SmallForm>();
+        OverrideDisplayDensity(0);
+        QCOMPARE(form->Width(), opened);
+        const int height = form->Height();
+        form->SetDesignWidth(301);
+        QCOMPARE(form->Width(), wider);
+        form->SetDesignWidth(208);
+        QCOMPARE(form->Width(), opened);
+        QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(100, 50));
+        QCOMPARE(form->Height(), height);
+        form->SetWidth(301);
+        QCOMPARE(form->Width(), 301);
     }
 
     void editHandsOverAtMost255_data()

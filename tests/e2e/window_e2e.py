@@ -11,8 +11,9 @@ Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
 
 import os
 
-from harness.numgen import (ABOUT, ABOUT_WIDTH, CAPTION, CLIENT_SIZE, CLOSED_WIDTH, FRAME_H,
-                            FRAME_W, MainWindow, ORIGIN, START, desktop_entry, title_of)
+from harness.numgen import (ABOUT, ABOUT_OUTER, ABOUT_WIDTH, CAPTION, CLIENT_SIZE, CLOSED_OUTER,
+                            CLOSED_WIDTH, FRAME_H, FRAME_W, MainWindow, ORIGIN, START,
+                            client_width, desktop_entry, title_of)
 from harness.runner import case, run_on_display
 from harness.waits import wait_for
 
@@ -83,7 +84,8 @@ def about(s, exe, out):
 
 @case()
 def dpi120(s, exe, out):
-    """At 120 pixels per inch (Xft.dpi) the layout is scaled once by 120/96."""
+    """At 120 pixels per inch (Xft.dpi) the layout is scaled once by 120/96,
+    and the widths that About and "<<" set by the same rule."""
     s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8, b"Xft.dpi:\t120\n")
     s.dpy.sync()
     main = MainWindow(s, s.start(exe), dpi=120)
@@ -93,9 +95,10 @@ def dpi120(s, exe, out):
     main.shoot(os.path.join(out, "dpi120.png"))
     main.click(START)
     assert main.result() == "0"
-    main.click(ABOUT)
-    wait_for("the About width, not scaled", lambda: main.win.client_rect()[2] == ABOUT_WIDTH,
-             seen=main.win.client_rect)
+    for width in (client_width(ABOUT_OUTER, 120), client_width(CLOSED_OUTER, 120)):
+        main.click(ABOUT)
+        wait_for(f"the scaled width {width}", lambda: main.win.client_rect()[2] == width,
+                 seen=main.win.client_rect)
 
 
 if __name__ == "__main__":

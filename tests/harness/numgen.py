@@ -29,13 +29,21 @@ ABOUT = (256, 96, 65, 25)  # "About" and "<<" share this place
 
 ORIGIN = (200, 103)
 CLIENT_SIZE = (344 - FRAME_W, 156 - FRAME_H)
-ABOUT_WIDTH = 536 - FRAME_W
-CLOSED_WIDTH = 345 - FRAME_W
+# The outer widths that About and "<<" set at 96 pixels per inch.
+ABOUT_OUTER, CLOSED_OUTER = 536, 345
+ABOUT_WIDTH = ABOUT_OUTER - FRAME_W
+CLOSED_WIDTH = CLOSED_OUTER - FRAME_W
 
 
 def scaled(value, dpi):
     """value * dpi / 96, rounded to the nearest integer, halves away from zero."""
     return (2 * value * dpi + 96) // 192
+
+
+def client_width(outer, dpi):
+    """The client width of an outer width at 96 pixels per inch, scaled as the
+    program scales the window: from its left edge x = 200 to 200 + outer."""
+    return scaled(ORIGIN[0] + outer, dpi) - scaled(ORIGIN[0], dpi) - FRAME_W
 
 
 class MainWindow:

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The runner of a script of cases. A case is a function declared with
 
-    @case()                      # or @case(accessible=True), ...
+    @case()                      # or @case(accessible=True), @case(screen=(w, h))
     def NAME(session, executable, out):
 
 its options given to the decorator; CMake registers one test for each,
@@ -52,8 +52,9 @@ def parse_cases_command(folder_prefix=""):
 
 def run_on_display(folder_prefix=""):
     """Runs the named case in a session of its own (with accessibility on
-    when the case asks for it) and ends the script: exit code 0 when it
-    passed, else 1, with the screen in fail.png and the programs' output."""
+    when the case asks for it, on a screen of the size it names) and ends
+    the script: exit code 0 when it passed, else 1, with the screen in
+    fail.png and the programs' output."""
     from harness.session import Session
     name, exe, out = parse_cases_command(folder_prefix)
     function, options = CASES[name]
@@ -61,7 +62,9 @@ def run_on_display(folder_prefix=""):
     if os.path.exists(fail_shot):
         os.remove(fail_shot)
     try:
-        with Session(out, accessible=options.get("accessible", False)) as session:
+        width, height = options.get("screen", (1024, 768))
+        with Session(out, accessible=options.get("accessible", False), width=width,
+                     height=height) as session:
             try:
                 function(session, exe, out)
             except BaseException:
