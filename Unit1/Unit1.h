@@ -19,23 +19,25 @@ public:
     explicit TForm1(QWidget *owner = nullptr);
     ~TForm1() override;
 
-    TBitBtn *BitBtn1 = nullptr;
-    TBitBtn *BitBtn2 = nullptr;
-    TBevel *Bevel1 = nullptr;
-    TImage *Image1 = nullptr;
-    TEdit *Edit1 = nullptr;
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TEdit *Edit2 = nullptr;
-    TCheckBox *CheckBox1 = nullptr;
-    TButton *Button1 = nullptr;
-    TBevel *Bevel2 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;     // «Пуск» (Start): draws a number
+    TBitBtn *BitBtn2 = nullptr;     // «Инициализация»: reseeds the generator
+    TBevel *Bevel1 = nullptr;       // the raised frame round the number controls
+    TImage *Image1 = nullptr;       // the logo
+    TEdit *Edit1 = nullptr;         // the result box
+    TLabel *Label1 = nullptr;       // «Результат:», Edit1's label
+    TLabel *Label2 = nullptr;       // «Границы числа:», Edit2's label
+    TEdit *Edit2 = nullptr;         // the bound box, enabled with the bound switch
+    TCheckBox *CheckBox1 = nullptr; // «Изменить границу», the bound switch
+    TButton *Button1 = nullptr;     // «About», which opens the About panel
+    TBevel *Bevel2 = nullptr;       // the line at the About panel's left edge
+    // The five About lines: the title, the version, the developer, the
+    // nickname and the e-mail address; empty while the panel is closed.
     TLabel *Label3 = nullptr;
     TLabel *Label4 = nullptr;
     TLabel *Label5 = nullptr;
     TLabel *Label6 = nullptr;
     TLabel *Label7 = nullptr;
-    TButton *Button2 = nullptr;
+    TButton *Button2 = nullptr; // «<<», in About's place while the panel is open
 
     // Initialization: reseeds the generator from the clock.
     void BitBtn2Click();

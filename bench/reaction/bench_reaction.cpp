@@ -5,10 +5,9 @@
 // the resident memory after 10 and after 100,000 presses, then after 10 and
 // after 10,000 pairs of "About" and "<<".
 #include "Unit1/Unit1.h"
-#include "controls/Scaling.h"
+#include "bench/InProcess.h"
 #include "tests/support/ResidentMemory.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -105,11 +104,7 @@ double Percentile(std::vector<double> &sorted, double p)
 
 int main(int argc, char *argv[])
 {
-    // The program's own start-up settings.
-    SwitchOffQtScaling();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    InProcessApplication application(argc, argv);
 
     std::vector<double> times;
     int unchanged = 0;

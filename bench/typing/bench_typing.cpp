@@ -7,11 +7,10 @@
 // ratio of the medians. The one argument, when given, is the number of
 // digits.
 #include "Unit1/Unit1.h"
+#include "bench/InProcess.h"
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
-#include "controls/Scaling.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -68,11 +67,7 @@ double Median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    // The program's own start-up settings.
-    SwitchOffQtScaling();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    InProcessApplication application(argc, argv);
     if (argc > 1)
         Digits = std::max(Batch, std::atoi(argv[1]));
 

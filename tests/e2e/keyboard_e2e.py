@@ -3,10 +3,7 @@
 """The keyboard and the accessibility tree: every control reached and worked
 by keys, and the tree a screen reader reads.
 
-    keyboard_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    keyboard_e2e.py --list
-
-Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+    keyboard_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
 
 from harness.numgen import ABOUT, CAPTION, MainWindow, START, SWITCH, focused

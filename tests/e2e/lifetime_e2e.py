@@ -3,10 +3,7 @@
 """How the window's life goes: minimised and restored, closed by the window
 manager, ended by SIGTERM, and two copies side by side.
 
-    lifetime_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    lifetime_e2e.py --list
-
-Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+    lifetime_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
 
 import os

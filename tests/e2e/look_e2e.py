@@ -3,10 +3,7 @@
 """The classic look: the error box while it waits, and the frames of the
 push buttons as the focus moves.
 
-    look_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    look_e2e.py --list
-
-Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+    look_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
 
 import os

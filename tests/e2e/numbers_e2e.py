@@ -3,10 +3,7 @@
 """Drawing numbers: a sequence of draws, a hexadecimal bound, and an empty
 bound with its error box.
 
-    numbers_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    numbers_e2e.py --list
-
-Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+    numbers_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
 
 import os

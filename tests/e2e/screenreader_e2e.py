@@ -3,8 +3,7 @@
 """numgen as a blind user meets it: with Orca speaking and with dogtail
 working it through its accessible actions alone.
 
-    screenreader_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    screenreader_e2e.py --list
+    screenreader_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 
 Each case has its own display, session bus and accessibility bus (harness.session)
 and its own Orca (screenreader). The cases assert the program's own names
@@ -237,4 +236,4 @@ def dogtail(s, exe, out):
 
 
 if __name__ == "__main__":
-    run_on_display("screenreader-")
+    run_on_display()

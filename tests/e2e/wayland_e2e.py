@@ -3,8 +3,7 @@
 """numgen on a Wayland desktop: the installed executable under a headless
 weston of the test's own.
 
-    wayland_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    wayland_e2e.py --list
+    wayland_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 
   xwayland  weston with XWayland, and both DISPLAY and WAYLAND_DISPLAY set:
             the window opens on the X server, with the application id as its
@@ -16,28 +15,24 @@ weston of the test's own.
             the program with SIGTERM, as a task manager does, which the
             program answers as a close of its window.
 
-Both end with exit code 0. Exit codes of this script: 0
-passed, 1 failed. NUMGEN_TEST_OUT, when set, is the folder for the case's
-files in place of DIR/wayland-CASE; --list prints the cases. CMake
-registers one test for each case, read from this file's text.
+Both end with exit code 0. The compositor is each case's session.
 """
 
+import functools
 import os
 import re
 import shutil
 import signal
 import socket as sockets
 import subprocess
-import sys
 import tempfile
-import traceback
 
 from Xlib import X, display, error, protocol
 
 from harness.display import clean_environment, start_session_bus
 from harness.numgen import CAPTION, desktop_entry, title_of
 from harness.program import log_text
-from harness.runner import CASES, case, parse_cases_command
+from harness.runner import case, run_on_display
 from harness.waits import DEADLINE, Timeout, wait_for
 
 
@@ -45,7 +40,7 @@ class Weston:
     """A headless weston on a socket in a runtime folder of its own. Its log
     records every request and event of its clients (the "proto" scope)."""
 
-    def __init__(self, workdir, xwayland):
+    def __init__(self, workdir, xwayland=False):
         self.workdir = workdir
         self.xwayland = xwayland
         self.runtime = None
@@ -97,6 +92,9 @@ class Weston:
         if self.runtime:
             shutil.rmtree(self.runtime, ignore_errors=True)
         return False
+
+    def leave_failure(self, folder):
+        print(f"weston's log: {self.log}")
 
     def _alive(self):
         if self.proc.poll() is not None:
@@ -176,7 +174,7 @@ def x_windows_of(dpy, pid):
     return found
 
 
-@case()
+@case(session=functools.partial(Weston, xwayland=True))
 def xwayland(weston, exe, workdir):
     _, desktop_id, _ = desktop_entry(exe)
     program = start(exe, weston.environment(x11=True), workdir)
@@ -213,7 +211,7 @@ def xwayland(weston, exe, workdir):
         dpy.close()
 
 
-@case()
+@case(session=Weston)
 def native(weston, exe, workdir):
     _, desktop_id, _ = desktop_entry(exe)
     program = start(exe, weston.environment(x11=False), workdir)
@@ -238,19 +236,5 @@ def native(weston, exe, workdir):
             program.wait()
 
 
-def main():
-    name, exe, workdir = parse_cases_command(folder_prefix="wayland-")
-    function, _ = CASES[name]
-    try:
-        with Weston(workdir, xwayland=name == "xwayland") as weston:
-            function(weston, os.path.abspath(exe), workdir)
-    except Exception:
-        traceback.print_exc()
-        print(f"weston's log: {os.path.join(workdir, 'weston.log')}")
-        return 1
-    print("passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    run_on_display()

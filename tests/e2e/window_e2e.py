@@ -3,10 +3,7 @@
 """The main window as it opens: its caption, place, size, icon and
 application id, the About panel, and the window at 120 pixels per inch.
 
-    window_e2e.py --exe STAGE/bin/numgen --out DIR CASE
-    window_e2e.py --list
-
-Exit codes: 0 passed, 1 failed (the screen then in DIR/CASE/fail.png).
+    window_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
 
 import os

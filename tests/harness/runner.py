@@ -1,38 +1,55 @@
 # SPDX-License-Identifier: MIT
-"""The runner of a script of cases. A case is a function declared with
+"""The runner of a script of cases, the one shape of every script that
+drives the built program from outside. A case is a function declared with
 
-    @case()                      # or @case(accessible=True), @case(screen=(w, h))
-    def NAME(session, executable, out):
+    @case()                      an X session: Xvfb, a session bus, openbox
+    @case(accessible=True)       ... with accessibility switched on first
+    @case(window_manager=False)  ... with no window manager
+    @case(session=None)          no session: the case makes its own
+    @case(session=MAKE)          a session of another kind, MAKE(folder)
+    @case(screen=(W, H))         an X session whose screen is W x H (1024 x 768)
+    def NAME(session, executable, folder):
 
-its options given to the decorator; CMake registers one test for each,
-reading the decorator and the name from the script's text. A script runs
-one case, named on its command line:
+It fails by raising, or by returning a list of faults, each printed. CMake
+registers one test for each case, reading the decorator and the name from
+the script's text. A script runs one case, named on its command line:
 
     SCRIPT CASE --exe EXE --out DIR     (SCRIPT --list: the cases)
+
+DIR is the case's folder, for its files and its session's (NUMGEN_TEST_OUT
+in its place when set). Exit code 0 when the case passed, else 1, with what
+its session leaves of the failure: for an X session the screen in
+DIR/fail.png and the output of the programs it started.
 """
 
 import argparse
+import contextlib
 import os
 import sys
 import traceback
 
 # The cases of this process's script, by name: (function, options).
 CASES = {}
+OPTIONS = {"accessible", "window_manager", "session", "screen"}
 
 
 def case(**options):
     """Declares the function below as a case with those options."""
+    unknown = set(options) - OPTIONS
+    if unknown:
+        raise TypeError(f"@case() knows no option {', '.join(sorted(unknown))}")
+
     def declare(function):
         CASES[function.__name__] = (function, options)
         return function
     return declare
 
 
-def parse_cases_command(folder_prefix=""):
+def parse_cases_command():
     """The command line of a script of cases: CASE --exe EXE --out DIR, or
     --list, which prints the case names and ends the script.
-    Returns the case's name, the executable and the case's own folder
-    (NUMGEN_TEST_OUT when set, else DIR/<folder_prefix><case>), made."""
+    Returns the case's name, the executable's absolute path and the case's
+    folder, made."""
     parser = argparse.ArgumentParser()
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
     parser.add_argument("--exe")
@@ -44,44 +61,52 @@ def parse_cases_command(folder_prefix=""):
         sys.exit(0)
     if not (args.case and args.exe and args.out):
         parser.error("CASE, --exe and --out are needed")
-    folder = os.environ.get("NUMGEN_TEST_OUT") or os.path.join(args.out,
-                                                               folder_prefix + args.case)
+    folder = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or args.out)
     os.makedirs(folder, exist_ok=True)
-    return args.case, args.exe, folder
+    return args.case, os.path.abspath(args.exe), folder
 
 
-def run_on_display(folder_prefix=""):
-    """Runs the named case in a session of its own (with accessibility on
-    when the case asks for it, on a screen of the size it names) and ends
-    the script: exit code 0 when it passed, else 1, with the screen in
-    fail.png and the programs' output."""
+def session_of(folder, options):
+    """The session that a case's options ask for, as a context manager."""
+    if "session" in options:
+        make = options["session"]
+        return contextlib.nullcontext() if make is None else make(folder)
     from harness.session import Session
-    name, exe, out = parse_cases_command(folder_prefix)
+    width, height = options.get("screen", (1024, 768))
+    return Session(folder, accessible=options.get("accessible", False),
+                   window_manager=options.get("window_manager", True), width=width, height=height)
+
+
+class Faults(Exception):
+    """The faults that a case returned."""
+
+
+def run_on_display():
+    """Runs the case named on the command line in the session it asks for
+    and ends the script (see above)."""
+    name, exe, folder = parse_cases_command()
     function, options = CASES[name]
-    fail_shot = os.path.join(out, "fail.png")
+    fail_shot = os.path.join(folder, "fail.png")
     if os.path.exists(fail_shot):
         os.remove(fail_shot)
     try:
-        width, height = options.get("screen", (1024, 768))
-        with Session(out, accessible=options.get("accessible", False), width=width,
-                     height=height) as session:
+        with session_of(folder, options) as session:
             try:
-                function(session, exe, out)
+                faults = function(session, exe, folder)
+                if faults:
+                    raise Faults(faults)
             except BaseException:
-                session.screenshot(fail_shot)
-                for program in session.programs:
-                    sys.stderr.write(f"--- numgen pid {program.pid} output:\n{program.output()}")
+                if session is not None:
+                    session.leave_failure(folder)
                 raise
+    except Faults as faults:
+        for fault in faults.args[0]:
+            print("FAULT: " + fault)
+        print(f"the case's files: {folder}")
+        sys.exit(1)
     except BaseException:  # dogtail's own errors are no Exception
         traceback.print_exc()
-        print(f"the case's files (the screen of the failure in fail.png): {out}")
+        print(f"the case's files: {folder}")
         sys.exit(1)
-    print(f"passed; files in {out}")
+    print(f"passed; files in {folder}")
     sys.exit(0)
-
-
-def finish(faults):
-    """Prints each fault and ends the script: exit code 0 with none, else 1."""
-    for fault in faults:
-        print("FAULT: " + fault)
-    sys.exit(1 if faults else 0)

@@ -6,6 +6,7 @@ the X server."""
 
 import os
 import subprocess
+import sys
 
 from Xlib import display
 
@@ -71,6 +72,13 @@ class Session(Windows, WindowManager, Input, Screen):
                     proc.kill()
                     proc.wait()
         return False
+
+    def leave_failure(self, folder):
+        """What a failed case leaves for its reader: the screen in
+        folder/fail.png and the output of every program it started."""
+        self.screenshot(os.path.join(folder, "fail.png"))
+        for program in self.programs:
+            sys.stderr.write(f"--- numgen pid {program.pid} output:\n{program.output()}")
 
     def _log(self, name):
         return open(os.path.join(self.workdir, name), "ab")

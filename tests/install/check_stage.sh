@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the desktop files and the manual page of an installed tree:
-#   check_stage.sh PREFIX APP_ID README DEVELOPER_NAME DEVELOPER_EMAIL
-# README is the project's README.md, whose table of exit codes the manual
-# page must match.
+#   check_stage.sh PREFIX APP_ID EXIT_CODES DEVELOPER_NAME DEVELOPER_EMAIL
+# EXIT_CODES is the program's list of its exit codes (app/platform/ExitCode.h),
+# which the manual page must explain, each of them and no other.
 set -euo pipefail
-prefix=$1 id=$2 readme=$3 developer="$4 <$5>"
+prefix=$1 id=$2 exit_codes=$3 developer="$4 <$5>"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -88,17 +88,19 @@ while IFS= read -r note; do
     [[ -n $line && $note == *"STYLE: input text line longer than 80 bytes"* ]] &&
         sed -n "${line}p" "$work/numgen.1" | grep -qP '[^\x00-\x7F]' || fail "$note"
 done <<<"$lint"
-for section in NAME SYNOPSIS DESCRIPTION KEYS 'EXIT STATUS' ENVIRONMENT AUTHOR 'REPORTING BUGS' \
-    'SEE ALSO'; do
+# The manual page is the one place that tells a user the keys, the exit
+# codes, the signals and the limits.
+for section in NAME SYNOPSIS DESCRIPTION KEYS ACCESSIBILITY 'EXIT STATUS' SIGNALS LIMITS \
+    ENVIRONMENT AUTHOR 'REPORTING BUGS' 'SEE ALSO'; do
     grep -qx "$section" "$work/man.txt" || fail "the manual page has no section $section"
 done
 # Section by section, as man lays it out: a heading at the margin.
 section() { awk -v name="$1" '/^[A-Z]/ { inside = ($0 == name); next } inside' "$work/man.txt"; }
-# The exit codes are those of the README's table, each explained.
-codes=$(sed -n '/^## Exit codes/,/^## /p' "$readme" | sed -nE 's/^\| ([0-9]+) \|.*/\1/p' | sort -n | xargs)
+# The exit codes are the program's own, each explained.
+codes=$(sed -nE 's/^ +[A-Za-z]+ = ([0-9]+),.*/\1/p' "$exit_codes" | sort -n | xargs)
 explained=$(section 'EXIT STATUS' | sed -nE 's/^ {7}([0-9]+)( |$).*/\1/p' | sort -n | xargs)
 [[ -n $codes && $codes == "$explained" ]] ||
-    fail "the manual page explains the exit codes '$explained', the README lists '$codes'"
+    fail "the manual page explains the exit codes '$explained', the program has '$codes'"
 section 'EXIT STATUS' | tr -s ' \n' ' ' | grep -qE ' 0 [^0-9]*SIGTERM' ||
     fail "the manual page does not say that SIGTERM ends with 0"
 for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANG; do

@@ -4,7 +4,7 @@
 it at its worst, on a private Xvfb display with openbox, and checks how each
 start ends.
 
-    borders.py CASE --exe NUMGEN --out DIR      (borders.py --list: the cases)
+    borders.py CASE --exe NUMGEN --out DIR   (--list: the cases)
 
 streams      standard streams closed, standard error a pipe nobody reads;
 descriptors  a ladder of descriptor limits (ulimit -n);
@@ -26,7 +26,7 @@ import subprocess
 import time
 
 from harness.numgen import MainWindow
-from harness.runner import CASES, case, finish, parse_cases_command
+from harness.runner import case, run_on_display
 from harness.session import Session
 from harness.waits import Timeout, wait_for
 from harness.xproxy import CutProxy, Wedged
@@ -249,7 +249,7 @@ def dying(s, exe, out):
 DEPTH_ROWS = [(8, 255), (16, WINDOW)]
 
 
-@case(own_sessions=True)
+@case(session=None)
 def depth(s, exe, out):
     """Screens of 8 and 16 bits a pixel: the program refuses the first at
     once, with a line that names the depth, and works on the second."""
@@ -263,17 +263,5 @@ def depth(s, exe, out):
     return faults
 
 
-def main():
-    name, exe, out = parse_cases_command()
-    function, options = CASES[name]
-    exe = os.path.abspath(exe)
-    if options.get("own_sessions"):
-        faults = function(None, exe, out)
-    else:
-        with Session(out) as s:
-            faults = function(s, exe, out)
-    finish(faults)
-
-
 if __name__ == "__main__":
-    main()
+    run_on_display()

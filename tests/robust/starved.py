@@ -3,7 +3,7 @@
 """Starts the real program under a ladder of starved limits, on a private
 Xvfb display with openbox, and checks how each start ends.
 
-    starved.py <numgen executable> <work directory> stack|memory
+    starved.py CASE --exe NUMGEN --out DIR   (--list: the cases)
 
 stack   the stack limit (ulimit -s, soft and hard) from 16 KiB up to the
         default, and three soft limits with no hard limit;
@@ -26,20 +26,18 @@ stacks the dynamic loader itself sometimes runs out of stack before any of
 the program's code runs (the kernel puts the stack's start at a random
 offset); the stack ladder runs under strace to tell that apart from a fault
 of the program, and starts such a rung again. The runtime-error box's button
-is checked to be a plain grey push button. Prints what every rung ended in.
-NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
+is checked to be a plain grey push button. Prints what every rung ended in;
+the rungs' logs and traces are in DIR/rungs.
 """
 import os
 import re
 import resource
 import shutil
 import subprocess
-import sys
 import time
 
 from harness.numgen import CAPTION, plain_button
-from harness.runner import finish
-from harness.session import Session
+from harness.runner import case, run_on_display
 from harness.waits import Timeout, wait_for
 
 # How long a start may take to show how it ends, and a closed window to end.
@@ -321,17 +319,28 @@ def runs_of(rows, key):
     return runs
 
 
-def main():
-    exe, ladder = os.path.abspath(sys.argv[1]), sys.argv[3]
-    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
+def climbed(ladder, s, exe, out):
+    """Runs the ladder with its rungs' files in out/rungs, emptied first (a
+    loader's log of an earlier run must not count); prints what every rung
+    ended in and returns the faults."""
+    work = os.path.join(out, "rungs")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    with Session(os.path.join(work, "x")) as s:
-        results, faults = (stack_ladder if ladder == "stack" else memory_ladder)(s, work, exe)
+    results, faults = ladder(s, work, exe)
     for line in results:
         print(line)
-    finish(faults)
+    return faults
+
+
+@case()
+def stack(s, exe, out):
+    return climbed(stack_ladder, s, exe, out)
+
+
+@case()
+def memory(s, exe, out):
+    return climbed(memory_ladder, s, exe, out)
 
 
 if __name__ == "__main__":
-    main()
+    run_on_display()

@@ -5,15 +5,13 @@ program on a private Xvfb display (strace -f, children included): draws, an
 error box and the About panel. It checks that the program writes no file of
 its own and opens no network connection.
 
-    syscalls.py <numgen executable> <work directory>
+    syscalls.py CASE --exe NUMGEN --out DIR   (--list: the cases)
 
-NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
-
-The program runs with a fresh HOME and XDG directories inside the work
-directory, and with the system's font configuration, as on a user's desktop
-(the other tests see only the test fonts). What the libraries beneath it do is
-allowed by name below, each with the reason, and printed, so the test output
-says what they touched. fontconfig brings a cache of its own up to date
+The program runs with a fresh HOME and XDG directories (in DIR/user), on a
+display with no window manager, and with the system's font configuration,
+as on a user's desktop (the other tests see only the test fonts). What the
+libraries beneath it do is allowed by name below, each with the reason, and
+printed, so the test output says what they touched. fontconfig brings a cache of its own up to date
 when the fonts of a folder changed after the cache was built (a font package
 installed, a folder touched): a write into one of the cache folders that its
 configuration names, of its cache files, which the program never writes.
@@ -27,8 +25,7 @@ import sys
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from harness.runner import finish
-from harness.session import Session
+from harness.runner import case, run_on_display
 from harness.waits import Timeout, wait_for
 from harness.windows import Window
 
@@ -236,43 +233,42 @@ def leftover_files(dirs):
     return left
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
-    shutil.rmtree(work, ignore_errors=True)
-    dirs = {name: os.path.join(work, name.lower()) for name in ENV_DIRS}
+@case(window_manager=False)
+def syscalls(s, program, out):
+    user = os.path.join(out, "user")
+    shutil.rmtree(user, ignore_errors=True)
+    dirs = {name: os.path.join(user, name.lower()) for name in ENV_DIRS}
     for path in dirs.values():
         os.makedirs(path, mode=0o700)
-    log_path = os.path.join(work, "strace.log")
+    log_path = os.path.join(out, "strace.log")
 
-    with Session(os.path.join(work, "x"), window_manager=False) as s:
-        # The desktop's session bus is there, as it is on every desktop.
-        env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name,
-               "DBUS_SESSION_BUS_ADDRESS": s.env["DBUS_SESSION_BUS_ADDRESS"], **dirs}
-        dirs["font caches"] = font_cache_dirs(env)
-        for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-            if passed in os.environ:
-                env[passed] = os.environ[passed]
-        if "ASAN_OPTIONS" in env:
-            # LeakSanitizer stops the process with ptrace, which strace holds;
-            # the other tests of the sanitizer build look for leaks.
-            env["ASAN_OPTIONS"] += ":detect_leaks=0"
-        tracer = s.start(program, prefix=["strace", "-f", "-qq", "-s", "256", "-o", log_path,
-                                          "-e", "trace=%file,%network", "-e", "signal=none"],
-                         env=env, cwd=work, streams={}).proc
-        try:
-            window = wait_for_window(s, tracer)
-            missed = session(s, window)
-            Window(s, window).close()
-            status = tracer.wait(timeout=DEADLINE_S)
-        except subprocess.TimeoutExpired:
-            sys.exit("the program did not end after the close request")
-        finally:
-            if tracer.poll() is None:
-                tracer.kill()
-                tracer.wait()
-        display_number = s.name[1:]
-        session_bus = socket_of(s.env["DBUS_SESSION_BUS_ADDRESS"])
+    # The desktop's session bus is there, as it is on every desktop.
+    env = {"PATH": "/usr/bin:/bin", "DISPLAY": s.name,
+           "DBUS_SESSION_BUS_ADDRESS": s.env["DBUS_SESSION_BUS_ADDRESS"], **dirs}
+    dirs["font caches"] = font_cache_dirs(env)
+    for passed in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        if passed in os.environ:
+            env[passed] = os.environ[passed]
+    if "ASAN_OPTIONS" in env:
+        # LeakSanitizer stops the process with ptrace, which strace holds;
+        # the other tests of the sanitizer build look for leaks.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    tracer = s.start(program, prefix=["strace", "-f", "-qq", "-s", "256", "-o", log_path,
+                                      "-e", "trace=%file,%network", "-e", "signal=none"],
+                     env=env, cwd=user, streams={}).proc
+    try:
+        window = wait_for_window(s, tracer)
+        missed = session(s, window)
+        Window(s, window).close()
+        status = tracer.wait(timeout=DEADLINE_S)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end after the close request") from None
+    finally:
+        if tracer.poll() is None:
+            tracer.kill()
+            tracer.wait()
+    display_number = s.name[1:]
+    session_bus = socket_of(s.env["DBUS_SESSION_BUS_ADDRESS"])
 
     notes, faults = check_trace(log_path, program, display_number, dirs, session_bus)
     faults += [f"file left behind: {path}" for path in leftover_files(dirs)]
@@ -282,8 +278,8 @@ def main():
     faults += [f"the session went wrong: {what}" for what in missed]
     if status != 0:
         faults.append(f"exit code {status}, not 0")
-    finish(faults)
+    return faults
 
 
 if __name__ == "__main__":
-    main()
+    run_on_display()

@@ -5,26 +5,20 @@ clipboard (a megabyte, which X hands over in INCR pieces; invalid UTF-8;
 characters outside code page 1251), on its own Xvfb display with openbox.
 Start must answer every paste with the right number or the right error box.
 
-    x_clipboard.py <numgen executable> <work directory>
+    x_clipboard.py CASE --exe NUMGEN --out DIR   (--list: the cases)
 
-NUMGEN_TEST_OUT, when set, is the work directory in place of the argument.
-
-Uses the end-to-end harness of tests/e2e; the error box's text is read
-through the accessibility bus, as a screen reader reads it.
+The error box's text is read through the accessibility bus, as a screen
+reader reads it.
 """
-import os
-import sys
-
 from harness.numgen import BOUND, CAPTION, RESULT, START, SWITCH, centre
-from harness.runner import finish
-from harness.session import Session
+from harness.runner import case, run_on_display
 from harness.waits import wait_for
 
 TEMPLATE = "' is not a valid integer value"
 MEGABYTE = 1 << 20
 
 # (what, bytes offered as UTF8_STRING, the number shown, or the box's message)
-CASES = [
+PASTES = [
     ("a megabyte after 254 blanks and 1", b" " * 254 + b"1" + b"x" * MEGABYTE, "0", None),
     ("a megabyte of digits", b"1" * MEGABYTE, None, ("'" + "1" * 254)[:255]),
     ("invalid UTF-8", b"\xff7\xc0", None, "'?7?" + TEMPLATE),
@@ -47,52 +41,50 @@ def box_texts(s, pid, caption):
     return [n.name for box in boxes for n in box.walk() if n is not box and n.name] or None
 
 
-def main():
-    program_path = os.path.abspath(sys.argv[1])
-    work = os.path.abspath(os.environ.get("NUMGEN_TEST_OUT") or sys.argv[2])
+@case(accessible=True)
+def x_clipboard(s, exe, out):
     failures = []
-    with Session(work, accessible=True) as s:
-        program = s.start(program_path)
-        main_window = program.wait_window(CAPTION)
+    program = s.start(exe)
+    main_window = program.wait_window(CAPTION)
+    main_window.wait_active()
+
+    def result():
+        main_window.click(*centre(RESULT))
         main_window.wait_active()
+        return copied(s, ["Home", "shift+End", "ctrl+c"], "<no copy>")
 
-        def result():
-            main_window.click(*centre(RESULT))
-            main_window.wait_active()
-            return copied(s, ["Home", "shift+End", "ctrl+c"], "<no copy>")
+    # Two draws with the bound switched off, so the result box shows 31.
+    main_window.click(*centre(START))
+    main_window.click(*centre(START))
+    assert result() == "31", "the first two draws are not 0, 31"
+    main_window.click(*centre(SWITCH))
 
-        # Two draws with the bound switched off, so the result box shows 31.
+    for what, data, number, message in PASTES:
+        s.offer_clipboard(data, "UTF8_STRING")
+        main_window.click(*centre(BOUND))
+        s.key("ctrl+a", "ctrl+v")
         main_window.click(*centre(START))
-        main_window.click(*centre(START))
-        assert result() == "31", "the first two draws are not 0, 31"
-        main_window.click(*centre(SWITCH))
-
-        for what, data, number, message in CASES:
-            s.offer_clipboard(data, "UTF8_STRING")
-            main_window.click(*centre(BOUND))
-            s.key("ctrl+a", "ctrl+v")
-            main_window.click(*centre(START))
-            if number is not None:
-                got = result()
-                if got != number:
-                    failures.append(f"{what}: the result box shows {got!r}, want {number!r}")
-                continue
-            box = program.wait_window(exclude=[main_window])
-            box.wait_active()
-            text = wait_for("the error box's text for a screen reader",
-                            lambda: box_texts(s, program.pid, box.title()))
-            if message + "." not in text:
-                failures.append(f"{what}: the error box says {text!r}, want {message + '.'!r}")
-            s.key("Return")
-            wait_for("the error box to close",
-                     lambda: box.id not in {w.id for w in program.windows()})
-            main_window.wait_active()
-        main_window.close()
-        code = program.wait()
-        if code != 0:
-            failures.append(f"exit code {code}")
-    finish(failures)
+        if number is not None:
+            got = result()
+            if got != number:
+                failures.append(f"{what}: the result box shows {got!r}, want {number!r}")
+            continue
+        box = program.wait_window(exclude=[main_window])
+        box.wait_active()
+        text = wait_for("the error box's text for a screen reader",
+                        lambda: box_texts(s, program.pid, box.title()))
+        if message + "." not in text:
+            failures.append(f"{what}: the error box says {text!r}, want {message + '.'!r}")
+        s.key("Return")
+        wait_for("the error box to close",
+                 lambda: box.id not in {w.id for w in program.windows()})
+        main_window.wait_active()
+    main_window.close()
+    code = program.wait()
+    if code != 0:
+        failures.append(f"exit code {code}")
+    return failures
 
 
 if __name__ == "__main__":
-    main()
+    run_on_display()

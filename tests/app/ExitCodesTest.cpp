@@ -28,7 +28,7 @@ constexpr int ExitDeadlineMs = 20000;
 
 const QString StandInCaption = QStringLiteral("Stand-in form");
 
-// The codes as the README and the manual page give them to the user.
+// The codes as the manual page gives them to the user.
 static_assert(ToInt(ExitCode::Closed) == 0 && ToInt(ExitCode::FatalError) == 1 &&
               ToInt(ExitCode::StackOverflow) == 202 && ToInt(ExitCode::CannotRun) == 255);
 
