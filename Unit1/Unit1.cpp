@@ -2,9 +2,9 @@
 #include "Unit1/Unit1.h"
 
 #include "Unit1/Developer.h"
-#include "controls/Cp1251.h"
-#include "controls/FormTable.h"
 #include "controls/Look.h"
+#include "controls/core/Cp1251.h"
+#include "controls/core/FormTable.h"
 #include "number/Convert.h"
 #include "number/Random.h"
 #include "resources/Pictures.h"
@@ -65,30 +65,30 @@ constexpr TBevelLook NoBevel{};
 #define CONTROL(member) CreateControl<&TForm1::member>, #member
 constexpr TControlRow<TForm1> ControlTable[] = {
     // clang-format off
-    {CONTROL(Bevel1),      8,  8, 233,  81, "",                 Font::None,       true,  true,  NoTabOrder, RaisedFrame,    false, "",                   nullptr},
+    {CONTROL(Bevel1),      8,  8, 233,  81, "",                 Font::None,       true,  true,  NoTabOrder, RaisedFrame,    false, Pictures::None,       nullptr},
     {CONTROL(Image1),    256,  8,  65,  65, "",                 Font::None,       true,  true,  NoTabOrder, NoBevel,        false, Pictures::Logo,       nullptr},
-    {CONTROL(Label1),     16, 64,  56,  15, "Результат:",       Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Label2),     16, 40,  89,  15, "Границы числа:",   Font::TenPoint,   false, true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Bevel2),    248,  8,   1, 113, "",                 Font::None,       true,  true,  NoTabOrder, RaisedLeftLine, false, "",                   nullptr},
-    {CONTROL(Label3),    328,  8,   8,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Label4),    328, 24,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Label5),    328, 40,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Label6),    328, 56,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
-    {CONTROL(Label7),    328, 80,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, "",                   nullptr},
+    {CONTROL(Label1),     16, 64,  56,  15, "Результат:",       Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Label2),     16, 40,  89,  15, "Границы числа:",   Font::TenPoint,   false, true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Bevel2),    248,  8,   1, 113, "",                 Font::None,       true,  true,  NoTabOrder, RaisedLeftLine, false, Pictures::None,       nullptr},
+    {CONTROL(Label3),    328,  8,   8,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Label4),    328, 24,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Label5),    328, 40,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Label6),    328, 56,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Label7),    328, 80,   3,  15, "",                 Font::TenPoint,   true,  true,  NoTabOrder, NoBevel,        false, Pictures::None,       nullptr},
     {CONTROL(BitBtn1),     8, 96,  89,  25, "Пуск",             Font::TenPoint,   true,  true,  0,          NoBevel,        true,  Pictures::GlyphStrip, &TForm1::BitBtn1Click},
     {CONTROL(BitBtn2),   104, 96, 137,  25, "Инициализация",    Font::TenPoint,   true,  true,  1,          NoBevel,        true,  Pictures::GlyphStrip, &TForm1::BitBtn2Click},
-    {CONTROL(Edit1),      96, 64, 137,  17, "",                 Font::TenPoint,   true,  true,  2,          NoBevel,        false, "",                   nullptr},
-    {CONTROL(Edit2),     128, 40, 105,  17, "",                 Font::TenPoint,   false, true,  3,          NoBevel,        false, "",                   nullptr},
-    {CONTROL(CheckBox1),  16, 16, 217,  17, "Изменить границу", Font::TenPoint,   true,  true,  4,          NoBevel,        false, "",                   &TForm1::CheckBox1Click},
-    {CONTROL(Button1),   256, 96,  65,  25, "About",            Font::EightPoint, true,  true,  5,          NoBevel,        false, "",                   &TForm1::Button1Click},
-    {CONTROL(Button2),   256, 96,  65,  25, "<<",               Font::EightPoint, true,  false, 6,          NoBevel,        false, "",                   &TForm1::Button2Click},
+    {CONTROL(Edit1),      96, 64, 137,  17, "",                 Font::TenPoint,   true,  true,  2,          NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(Edit2),     128, 40, 105,  17, "",                 Font::TenPoint,   false, true,  3,          NoBevel,        false, Pictures::None,       nullptr},
+    {CONTROL(CheckBox1),  16, 16, 217,  17, "Изменить границу", Font::TenPoint,   true,  true,  4,          NoBevel,        false, Pictures::None,       &TForm1::CheckBox1Click},
+    {CONTROL(Button1),   256, 96,  65,  25, "About",            Font::EightPoint, true,  true,  5,          NoBevel,        false, Pictures::None,       &TForm1::Button1Click},
+    {CONTROL(Button2),   256, 96,  65,  25, "<<",               Font::EightPoint, true,  false, 6,          NoBevel,        false, Pictures::None,       &TForm1::Button2Click},
     // clang-format on
 };
 #undef CONTROL
 
-// A widget takes the default font when it is made, so the controls' face
+// A control takes the default font when it is made, so the controls' face
 // becomes the default before the form itself is made.
-QWidget *WithControlFace(QWidget *owner)
+TFormOwner *WithControlFace(TFormOwner *owner)
 {
     Look::UseFaceByDefault(FontFace, Font::TenPoint);
     return owner;
@@ -96,7 +96,7 @@ QWidget *WithControlFace(QWidget *owner)
 
 } // namespace
 
-TForm1::TForm1(QWidget *owner) : TForm(WithControlFace(owner))
+TForm1::TForm1(TFormOwner *owner) : TForm(WithControlFace(owner))
 {
     Form1 = this;
     // The program makes one window; a window made later (as the tests do)

@@ -16,7 +16,7 @@
 class TForm1 : public TForm
 {
 public:
-    explicit TForm1(QWidget *owner = nullptr);
+    explicit TForm1(TFormOwner *owner = nullptr);
     ~TForm1() override;
 
     TBitBtn *BitBtn1 = nullptr;     // «Пуск» (Start): draws a number

@@ -4,3 +4,14 @@
 // `resources` to every program that links it. This file gives the library a
 // translation unit of its own, so that it builds without depending on the
 // sources other tools happen to add to it.
+
+#include "resources/ResourcePath.h"
+
+QString ResourcePath(Pictures::Picture picture)
+{
+    const std::string_view name = Pictures::FileName(picture);
+    if (name.empty())
+        return {};
+    return QStringLiteral(":/resources/") +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}

@@ -7,7 +7,7 @@
 #include "app/shell/ApplicationTitle.h"
 #include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 #include "controls/Picture.h"
 #include "resources/Pictures.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 #include "text/Text.h"
 
 #include <exception>

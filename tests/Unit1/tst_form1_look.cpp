@@ -3,6 +3,7 @@
 // background, the bevels, the logo's strip, the edit boxes' frames, the
 // disabled label, the glyphs and the default-button emphasis.
 #include "resources/Pictures.h"
+#include "resources/ResourcePath.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QImage>
@@ -101,7 +102,7 @@ private slots:
 
     void logoAtNaturalSize()
     {
-        const QImage logo = QImage(Pictures::Logo).convertToFormat(QImage::Format_RGB32);
+        const QImage logo = QImage(ResourcePath(Pictures::Logo)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(logo.size(), QSize(64, 64));
         const QImage shown = Grab().copy(256, 8, 64, 64);
         QCOMPARE(shown, logo);

@@ -13,7 +13,7 @@
 #include "app/shell/FatalErrorBox.h"
 #include "app/shell/Program.h"
 #include "controls/Cp1251.h"
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 #include "number/Exception.h"
 #include "tests/app/StandInForm.h"
 

@@ -4,7 +4,7 @@
 #include "app/shell/Application.h"
 #include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 #include "number/Exception.h"
 #include "tests/app/StandInForm.h"
 #include "tests/support/BoxWatch.h"

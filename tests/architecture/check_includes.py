@@ -7,7 +7,10 @@
 
 A file's module is the folder it sits in under the source root, and the
 shell's three rooms under app/ are modules each; an include names its module
-by its folder ("controls/Form.h", "app/shell/Program.h"). numgen/main.cpp, the
+by its folder ("controls/Form.h", "app/shell/Program.h"). The controls layer
+has an implementation for each build, controls/qt and controls/win32, both
+included as "controls/…": either is the module "controls"; what they share is
+the module "controls/core". numgen/main.cpp, the
 program, is the one file that joins the shell and the main window. The tests
 and the benchmarks may use every module; no module of the program may use
 them.
@@ -26,16 +29,19 @@ import sys
 PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
-    "controls": {"text", "std", "Qt"},
+    "controls/core": {"resources", "text", "std"},
+    "controls": {"controls/core", "resources", "text", "std", "Qt"},
     "resources": {"std", "Qt"},
-    "Unit1": {"controls", "number", "resources", "text", "std", "Qt"},
-    "app/platform": {"controls", "text", "std", "Qt", "system"},
+    "Unit1": {"controls", "controls/core", "number", "resources", "text", "std"},
+    "app/platform": {"controls", "controls/core", "text", "std", "Qt", "system"},
     "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
-    "app/shell": {"app/lastresort", "app/platform", "controls", "number", "resources",
-                  "text", "std", "Qt", "system"},
+    "app/shell": {"app/lastresort", "app/platform", "controls", "controls/core", "number",
+                  "resources", "text", "std", "Qt", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
 CONSUMERS = ("tests", "bench")
+# The folders of each build's controls layer, the module "controls".
+LAYERS = ("controls/qt", "controls/win32")
 MODULES = list(PRODUCT) + list(CONSUMERS)
 SOURCES = (".h", ".cpp", ".h.in")
 
@@ -61,6 +67,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 def module_of(relative):
     """The module of a file or include given by its path under the source
     root: the longest module folder that holds it."""
+    for layer in LAYERS:
+        if relative.startswith(layer + "/"):
+            return "controls"
     parts = relative.split("/")
     for length in range(len(parts) - 1, 0, -1):
         folder = "/".join(parts[:length])

@@ -2,6 +2,7 @@
 // The embedded pictures: that each loads from its resource path with the size
 // and colour depth the window relies on, and the transparency each one has.
 #include "resources/Pictures.h"
+#include "resources/ResourcePath.h"
 
 #include <QFile>
 #include <QIcon>
@@ -67,11 +68,11 @@ void TestResources::loadsWithSizeAndDepth_data()
     QTest::addColumn<int>("colourCount");
     QTest::addColumn<bool>("hasAlpha");
 
-    QTest::newRow("icon") << Pictures::Icon << QSize(32, 32) << 4 << QImage::Format_Indexed8 << 16
+    QTest::newRow("icon") << ResourcePath(Pictures::Icon) << QSize(32, 32) << 4 << QImage::Format_Indexed8 << 16
                           << true;
-    QTest::newRow("logo") << Pictures::Logo << QSize(64, 64) << 4 << QImage::Format_Indexed8 << 16
+    QTest::newRow("logo") << ResourcePath(Pictures::Logo) << QSize(64, 64) << 4 << QImage::Format_Indexed8 << 16
                           << false;
-    QTest::newRow("glyph strip") << Pictures::GlyphStrip << QSize(36, 18) << 24
+    QTest::newRow("glyph strip") << ResourcePath(Pictures::GlyphStrip) << QSize(36, 18) << 24
                                  << QImage::Format_RGB32 << 0 << false;
 }
 
@@ -95,7 +96,7 @@ void TestResources::loadsWithSizeAndDepth()
 
 void TestResources::iconIsTransparentAroundTheDie()
 {
-    const QImage icon(Pictures::Icon);
+    const QImage icon(ResourcePath(Pictures::Icon));
     QVERIFY(!icon.isNull());
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         QCOMPARE(qAlpha(icon.pixel(corner)), 0);
@@ -113,7 +114,7 @@ void TestResources::iconIsTransparentAroundTheDie()
             alphas.insert(qAlpha(icon.pixel(x, y)));
     QCOMPARE(alphas, QSet<int>({0, 255}));
 
-    const QIcon windowIcon(Pictures::Icon);
+    const QIcon windowIcon(ResourcePath(Pictures::Icon));
     QCOMPARE(windowIcon.availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
@@ -121,7 +122,7 @@ void TestResources::iconFileMatchesTheEmbeddedIcon()
 {
     const QImage ico(QStringLiteral(NUMGEN_ICO_FILE));
     QVERIFY2(!ico.isNull(), "the ico image plugin should read mainicon.ico");
-    const QImage png(Pictures::Icon);
+    const QImage png(ResourcePath(Pictures::Icon));
     // Premultiplied, so that the colour under a clear pixel does not count:
     // the icon file keeps black there, the PNG its transparent palette entry.
     QCOMPARE(ico.convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -130,7 +131,7 @@ void TestResources::iconFileMatchesTheEmbeddedIcon()
 
 void TestResources::glyphStripIsOliveWithTheTwoMarks()
 {
-    const QImage strip(Pictures::GlyphStrip);
+    const QImage strip(ResourcePath(Pictures::GlyphStrip));
     QVERIFY(!strip.isNull());
     QCOMPARE(strip.pixelColor(0, 0), Olive);
     QCOMPARE(strip.pixelColor(18, 0), Olive);

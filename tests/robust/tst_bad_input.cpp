@@ -9,7 +9,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/ResidentMemory.h"
 
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 
 #include <QApplication>
 #include <QClipboard>

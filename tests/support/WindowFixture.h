@@ -9,7 +9,7 @@
 #include "app/platform/ExecutablePath.h"
 #include "app/shell/ApplicationTitle.h"
 #include "app/shell/ErrorBox.h"
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 #include "controls/Scaling.h"
 #include "number/Random.h"
 #include "tests/support/BoxWatch.h"

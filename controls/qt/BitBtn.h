@@ -5,7 +5,7 @@
 
 #include <QPixmap>
 
-#include <string_view>
+#include "resources/Pictures.h"
 
 // A push button carrying a glyph left of its caption, the block of glyph and
 // caption centred in the button. The glyph comes from a strip of two square
@@ -14,14 +14,11 @@
 class TBitBtn : public TCustomButton
 {
 public:
-    static constexpr int GlyphSpacing = 4;
-    static inline const QColor GlyphTransparent{128, 128, 0};
-
     explicit TBitBtn(TForm &owner);
 
-    // Loads the strip from a resource path. A missing picture leaves the
-    // button with its caption only.
-    void LoadGlyph(std::string_view resourcePath);
+    // Loads the strip. A missing picture leaves the button with its caption
+    // only.
+    void LoadGlyph(Pictures::Picture strip);
     const QPixmap &Glyph(bool enabled) const { return enabled ? glyph_ : disabledGlyph_; }
 
 protected:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/Caption.h"
+#include "controls/core/Caption.h"
 
 void TCaptioned::SetCaption(std::string_view caption)
 {

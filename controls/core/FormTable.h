@@ -1,33 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Bevel.h"
-#include "controls/BitBtn.h"
-#include "controls/CheckBox.h"
-#include "controls/Control.h"
-#include "controls/Cp1251.h"
-#include "controls/CustomButton.h"
-#include "controls/Edit.h"
-#include "controls/Image.h"
-#include "controls/Label.h"
-
-#include <QString>
+#include "controls/core/BevelLook.h"
+#include "controls/core/Cp1251.h"
+#include "resources/Pictures.h"
 
 #include <cstddef>
 #include <string_view>
 
 // A form's controls as one table: a row for each control, in creation order,
 // each naming the form's member that will point at the control. CreateControls
-// makes them all; the member's name becomes the widget's object name.
+// makes them all; the member's name becomes the control's name, the one the
+// tests and automation clients find it by.
+//
+// The table knows the controls by what every layer offers: the control base
+// TControl, which each layer defines, and the setters of the control kinds; a
+// kind takes the columns it has a setter for.
+
+class TControl;
 
 inline constexpr int NoTabOrder = -1;
-
-// A bevel's shape and style, as one column of a table.
-struct TBevelLook
-{
-    TBevelShape shape = TBevelShape::Frame;
-    TBevelStyle style = TBevelStyle::Lowered;
-};
 
 template <class Form> struct TControlRow;
 
@@ -43,52 +35,33 @@ template <class Form> struct TControlRow
     std::string_view text; // UTF-8: a caption, or an edit box's text
     int fontHeight;        // character height in pixels; 0 keeps the form's font
     bool enabled, visible;
-    int tabOrder;             // NoTabOrder: the control keeps its place
-    TBevelLook bevel;         // a bevel's shape and style
-    bool defaultButton;       // a button's design flag
-    std::string_view picture; // a resource path
+    int tabOrder;              // NoTabOrder: the control keeps its place
+    TBevelLook bevel;          // a bevel's shape and style
+    bool defaultButton;        // a button's design flag
+    Pictures::Picture picture; // a picture box's picture, a bitmap button's glyph strip
     void (Form::*onClick)();
 };
 
 namespace FormTable {
 
-// What a row says of a control beyond its place and font, by kind.
-template <class Row> void Setup(TBevel &bevel, const Row &row)
+// What a row says of a control beyond its place and font, by what its kind
+// can take.
+template <class Kind, class Row> void Setup(Kind &control, const Row &row)
 {
-    bevel.SetShape(row.bevel.shape);
-    bevel.SetStyle(row.bevel.style);
-}
-
-template <class Row> void Setup(TImage &image, const Row &row)
-{
-    image.LoadPicture(row.picture);
-}
-
-template <class Row> void Setup(TLabel &label, const Row &row)
-{
-    label.SetCaption(FromUtf8(row.text));
-}
-
-template <class Row> void Setup(TCustomButton &button, const Row &row)
-{
-    button.SetCaption(FromUtf8(row.text));
-    button.SetDefaultButton(row.defaultButton);
-}
-
-template <class Row> void Setup(TBitBtn &button, const Row &row)
-{
-    Setup(static_cast<TCustomButton &>(button), row);
-    button.LoadGlyph(row.picture);
-}
-
-template <class Row> void Setup(TEdit &edit, const Row &row)
-{
-    edit.SetText(FromUtf8(row.text));
-}
-
-template <class Row> void Setup(TCheckBox &checkBox, const Row &row)
-{
-    checkBox.SetCaption(FromUtf8(row.text));
+    if constexpr (requires { control.SetShape(row.bevel.shape); }) {
+        control.SetShape(row.bevel.shape);
+        control.SetStyle(row.bevel.style);
+    }
+    if constexpr (requires { control.SetCaption(row.text); })
+        control.SetCaption(FromUtf8(row.text));
+    if constexpr (requires { control.SetText(row.text); })
+        control.SetText(FromUtf8(row.text));
+    if constexpr (requires { control.SetDefaultButton(row.defaultButton); })
+        control.SetDefaultButton(row.defaultButton);
+    if constexpr (requires { control.LoadGlyph(row.picture); })
+        control.LoadGlyph(row.picture);
+    if constexpr (requires { control.LoadPicture(row.picture); })
+        control.LoadPicture(row.picture);
 }
 
 // The form and the control kind of a member that points at a control.
@@ -125,8 +98,7 @@ void CreateControls(Form &form, const TControlRow<Form> (&table)[Rows], std::str
 {
     for (const TControlRow<Form> &row : table) {
         TControl *control = row.create(form, row, fontFace);
-        control->Widget().setObjectName(
-            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+        control->SetName(row.name);
         if (row.tabOrder != NoTabOrder)
             control->SetTabOrder(row.tabOrder);
         control->SetEnabled(row.enabled);

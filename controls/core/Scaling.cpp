@@ -1,16 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "controls/Scaling.h"
+#include "controls/core/Scaling.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QtGlobal>
-
-#include <cmath>
 #include <cstdint>
-
-namespace {
-int densityOverride = 0;
-}
 
 int MulDivRound(int a, int b, int c)
 {
@@ -35,24 +26,4 @@ int ScaleFontHeight(int height, int density)
     const int pointsAtDisplay = MulDivRound(height, 72, density);
     const int points = MulDivRound(pointsAtDisplay, density, DesignDensity);
     return MulDivRound(points, density, 72);
-}
-
-int DisplayDensity()
-{
-    if (densityOverride > 0)
-        return densityOverride;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
-    return DesignDensity;
-}
-
-void OverrideDisplayDensity(int density)
-{
-    densityOverride = density;
-}
-
-void SwitchOffQtScaling()
-{
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
 }

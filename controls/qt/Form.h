@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "resources/Pictures.h"
+
 #include <QWidget>
 
 #include <string>
@@ -12,6 +14,9 @@ class QScrollArea;
 class TAnnouncer;
 class TClientArea;
 class TControl;
+
+// What a form is owned by: nothing, for the program's one window.
+using TFormOwner = QWidget;
 
 // The base of a top-level window of the program.
 //
@@ -39,12 +44,12 @@ public:
     static constexpr int FrameWidth = 8;
     static constexpr int FrameHeight = 27;
 
-    explicit TForm(QWidget *owner = nullptr);
+    explicit TForm(TFormOwner *owner = nullptr);
     ~TForm() override;
 
     void SetCaption(std::string_view caption);
     std::string Caption() const;
-    void LoadIcon(std::string_view resourcePath);
+    void LoadIcon(Pictures::Picture icon);
 
     // The stored place and outer size; Loaded() scales the size.
     void SetBounds(int left, int top, int outerWidth, int outerHeight);
@@ -66,7 +71,6 @@ public:
 
     // The control that has (or, in an inactive window, will get) the focus.
     QWidget *ActiveControl() const;
-    TControl *FocusedControl() const { return focused_; }
     // Gives the focus to a control, as the keyboard does.
     void FocusControl(TControl &control);
 

@@ -133,9 +133,9 @@ void TControl::CoverText(const QString &text)
     FontChanged();
 }
 
-void TControl::SetAccessibleName(std::string_view name)
+void TControl::SetName(std::string_view name)
 {
-    widget_.setAccessibleName(ToQString(name));
+    widget_.setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void TControl::SetAccessibleDescription(std::string_view description)

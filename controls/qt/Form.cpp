@@ -8,6 +8,8 @@
 #include "controls/Look.h"
 #include "controls/Picture.h"
 #include "controls/Scaling.h"
+#include "controls/core/FocusRules.h"
+#include "controls/core/Keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,7 +35,7 @@ QAccessibleInterface *FormAccessible(const QString &, QObject *object)
 }
 } // namespace
 
-TForm::TForm(QWidget *owner)
+TForm::TForm(TFormOwner *owner)
     : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)),
       client_(new TClientArea(*this)), announcer_(new TAnnouncer(*this))
 {
@@ -86,9 +88,9 @@ std::string TForm::Caption() const
     return FromQString(windowTitle());
 }
 
-void TForm::LoadIcon(std::string_view resourcePath)
+void TForm::LoadIcon(Pictures::Picture icon)
 {
-    setWindowIcon(QIcon(LoadResourcePixmap(resourcePath)));
+    setWindowIcon(QIcon(LoadResourcePixmap(icon)));
 }
 
 void TForm::SetBounds(int left, int top, int outerWidth, int outerHeight)
@@ -162,13 +164,7 @@ void TForm::FocusControl(TControl &control)
 
 std::vector<TControl *> TForm::TabList() const
 {
-    std::vector<TControl *> list;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(list),
-                 [](const TControl *c) { return c->CanFocus(); });
-    std::stable_sort(list.begin(), list.end(), [](const TControl *a, const TControl *b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    return list;
+    return FocusRules::TabList(controls_);
 }
 
 QWidget *TForm::ClientWidget() const
@@ -178,11 +174,8 @@ QWidget *TForm::ClientWidget() const
 
 QSize TForm::ScrollRange() const
 {
-    QSize range(0, 0);
-    for (const TControl *control : controls_)
-        range = range.expandedTo(
-            QSize(control->Left() + control->Width(), control->Top() + control->Height()));
-    return range;
+    const FocusRules::TExtent range = FocusRules::ScrollRange(controls_);
+    return {range.width, range.height};
 }
 
 void TForm::Loaded()
@@ -248,18 +241,10 @@ void TForm::ControlUnavailable(TControl &control)
     if (destroying_ || focused_ != &control)
         return;
     // Decide ourselves where the focus goes before Qt would: the next control
-    // after this one in tab order that can take it, preferring tab stops.
-    const std::vector<TControl *> list = TabList();
-    const auto at = std::find(list.begin(), list.end(), &control);
-    const std::size_t start = at == list.end() ? list.size() - 1 : at - list.begin();
-    for (bool tabStopsOnly : {true, false}) {
-        for (std::size_t step = 1; step < list.size(); ++step) {
-            TControl *next = list[(start + step) % list.size()];
-            if (next->Visible() && next->Enabled() && (next->TabStop() || !tabStopsOnly)) {
-                Focus(*next, Qt::OtherFocusReason);
-                return;
-            }
-        }
+    // after this one in tab order that can take it.
+    if (TControl *next = FocusRules::Next(TabList(), &control, true); next && next != &control) {
+        Focus(*next, Qt::OtherFocusReason);
+        return;
     }
     focused_ = nullptr;
     control.Widget().clearFocus();
@@ -286,20 +271,8 @@ void TForm::UpdateScrollRange()
 
 void TForm::SelectNext(TControl *from, bool forward, Qt::FocusReason reason)
 {
-    const std::vector<TControl *> list = TabList();
-    if (list.empty())
-        return;
-    const std::size_t count = list.size();
-    const auto at = std::find(list.begin(), list.end(), from);
-    // With no control focused, Tab starts at the first and Shift+Tab at the last.
-    const std::size_t start = at != list.end() ? at - list.begin() : forward ? count - 1 : 0;
-    for (std::size_t step = 1; step <= count; ++step) {
-        TControl *next = list[forward ? (start + step) % count : (start + count - step) % count];
-        if (next->TabStop() && next->Visible() && next->Enabled()) {
-            Focus(*next, reason);
-            return;
-        }
-    }
+    if (TControl *next = FocusRules::Next(TabList(), from, forward))
+        Focus(*next, reason);
 }
 
 void TForm::SelectFirst()
@@ -329,10 +302,7 @@ void TForm::ScrollInView(const TControl &control)
     const QRect bounds = control.Widget().geometry();
     const QSize view = scrollArea_->viewport()->size();
     const auto scroll = [](QScrollBar *bar, int first, int last, int extent) {
-        if (first < bar->value())
-            bar->setValue(first);
-        else if (last >= bar->value() + extent)
-            bar->setValue(std::min(first, last + 1 - extent));
+        bar->setValue(FocusRules::ScrollToShow(bar->value(), first, last, extent));
     };
     scroll(scrollArea_->horizontalScrollBar(), bounds.left(), bounds.right(), view.width());
     scroll(scrollArea_->verticalScrollBar(), bounds.top(), bounds.bottom(), view.height());
@@ -340,53 +310,65 @@ void TForm::ScrollInView(const TControl &control)
 
 void TForm::UpdateActiveButtons()
 {
-    const TControl *focusedButton = focused_ && focused_->CanBeActive() ? focused_ : nullptr;
-    for (TControl *control : controls_) {
-        if (control->CanBeActive())
-            control->SetActive(focusedButton ? control == focusedButton : control->DefaultButton());
-    }
+    FocusRules::UpdateActiveButtons(controls_, focused_);
 }
 
 void TForm::ClickActiveButton()
 {
-    for (TControl *control : controls_) {
-        if (control->Active() && control->Visible() && control->Enabled()) {
-            control->Press();
-            return;
-        }
+    if (TControl *button = FocusRules::ButtonForEnter(controls_))
+        button->Press();
+}
+
+namespace {
+TFormKey FormKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return TFormKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TFormKey::Enter;
+    case Qt::Key_Escape:
+        return TFormKey::Escape;
+    case Qt::Key_Left:
+        return TFormKey::Left;
+    case Qt::Key_Up:
+        return TFormKey::Up;
+    case Qt::Key_Right:
+        return TFormKey::Right;
+    case Qt::Key_Down:
+        return TFormKey::Down;
+    default:
+        return TFormKey::Other;
     }
 }
+} // namespace
 
 bool TForm::KeyPress(TControl &control, QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (!(modifiers & Qt::ControlModifier)) {
-            const bool back = event.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-            SelectNext(&control, !back, back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!(modifiers & Qt::AltModifier))
-            ClickActiveButton();
-        return true;
-    case Qt::Key_Escape:
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (control.KeepsArrowKeys())
-            return false;
-        SelectNext(&control, event.key() == Qt::Key_Right || event.key() == Qt::Key_Down,
-                   Qt::TabFocusReason);
-        return true;
-    default:
+    // Qt reports Shift+Tab as Backtab.
+    const TKeyShift shift{event.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier),
+                          bool(modifiers & Qt::ControlModifier), bool(modifiers & Qt::AltModifier)};
+    const TFormKey key = FormKey(event.key());
+    switch (FormKeyAction(key, shift, control.KeepsArrowKeys())) {
+    case TKeyAction::PassOn:
         return false;
+    case TKeyAction::UseUp:
+        return true;
+    case TKeyAction::FocusNext:
+        SelectNext(&control, true, Qt::TabFocusReason);
+        return true;
+    case TKeyAction::FocusPrevious:
+        SelectNext(&control, false,
+                   key == TFormKey::Tab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    case TKeyAction::PressEnterButton:
+        ClickActiveButton();
+        return true;
     }
+    return false;
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

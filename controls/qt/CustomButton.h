@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Caption.h"
 #include "controls/Control.h"
+#include "controls/core/Caption.h"
 
 #include <QPushButton>
 

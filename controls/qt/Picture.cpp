@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Picture.h"
 
+#include "resources/ResourcePath.h"
+
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QString>
@@ -31,13 +33,16 @@ QImage LoadResourceImage(std::string_view path)
     return reader.read();
 }
 
-QPixmap LoadResourcePixmap(std::string_view path)
+QPixmap LoadResourcePixmap(Pictures::Picture picture)
 {
-    const QString key = QStringLiteral("numgen:") + PathString(path);
+    const QString path = ResourcePath(picture);
+    if (path.isEmpty())
+        return {};
+    const QString key = QStringLiteral("numgen:") + path;
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(LoadResourceImage(path));
+    pixmap = QPixmap::fromImage(LoadResourceImage(path.toStdString()));
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <string_view>
+#include "resources/Pictures.h"
 
 // A picture box: the picture at its natural size from the top-left corner,
 // neither stretched nor centred; the rest of the box shows the form's
@@ -16,9 +16,8 @@ class TImage : public QWidget, public TControl
 public:
     explicit TImage(TForm &owner);
 
-    // Loads the picture from a resource path; a missing one leaves the box
-    // empty.
-    void LoadPicture(std::string_view resourcePath);
+    // Loads the picture; a missing one leaves the box empty.
+    void LoadPicture(Pictures::Picture picture);
     const QPixmap &Picture() const { return picture_; }
 
 protected:

@@ -5,7 +5,7 @@
 
 // The program's handlers run inside a guard that the application shell hands
 // to this layer once at start-up. The layer never calls into the shell, and
-// no exception of a handler unwinds into Qt.
+// no exception of a handler unwinds into the toolkit.
 using Handler = std::function<void()>;
 using HandlerGuard = std::function<void(const Handler &)>;
 

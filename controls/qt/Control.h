@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 
 #include <QFont>
 #include <QString>
@@ -52,17 +52,17 @@ public:
     int FontHeight() const { return fontHeight_; }
     const std::string &FontName() const { return fontName_; }
 
-    // What a screen reader calls the control (code page 1251), where its own
-    // text does not say it; nothing drawn changes.
-    void SetAccessibleName(std::string_view name);
     // What a screen reader says after the name: what the control does, where
     // its text does not say it (code page 1251).
     void SetAccessibleDescription(std::string_view description);
 
-    // Controls that can take the keyboard focus sit in the form's tab order.
+    // The name the tests and automation clients find the control by: the
+    // form's member that points at it.
+    void SetName(std::string_view name);
+
+    // Controls that can take the keyboard focus sit in the form's tab order;
+    // each of them is a tab stop.
     bool CanFocus() const { return canFocus_; }
-    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
-    bool TabStop() const { return canFocus_ && tabStop_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
     int TabOrder() const { return tabOrder_; }
 
@@ -123,7 +123,6 @@ private:
     bool canFocus_;
     bool visible_ = true;
     bool enabled_ = true;
-    bool tabStop_ = true;
     int tabOrder_ = -1;
     std::string fontName_;
     int fontHeight_ = 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Caption.h"
 #include "controls/Control.h"
+#include "controls/core/Caption.h"
 
 #include <QLabel>
 
@@ -16,9 +16,6 @@
 class TLabel : public QLabel, public TControl, public TCaptioned
 {
 public:
-    // Tab stops stand every TabStopChars average character widths.
-    static constexpr int TabStopChars = 8;
-
     explicit TLabel(TForm &owner);
 
     // The control that the label names: the control's accessible name is
@@ -26,9 +23,6 @@ public:
     // reader or an automation client finds the control by that name. No key
     // moves the focus there; the caption makes no accelerator.
     void SetFocusControl(TControl &control);
-
-    void SetAutoSize(bool autoSize);
-    bool AutoSize() const { return autoSize_; }
 
     // The size of a text drawn on one line in this label's font.
     QSize TextExtent(std::string_view text) const;
@@ -44,6 +38,4 @@ protected:
 
 private:
     void AdjustBounds();
-
-    bool autoSize_ = true;
 };

@@ -8,11 +8,6 @@ TCheckBox::TCheckBox(TForm &owner) : QCheckBox(owner.ClientWidget()), TControl(o
     connect(this, &QAbstractButton::toggled, this, [this] { Click(); });
 }
 
-void TCheckBox::SetChecked(bool checked)
-{
-    setChecked(checked);
-}
-
 bool TCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);

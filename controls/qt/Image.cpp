@@ -9,9 +9,9 @@
 
 TImage::TImage(TForm &owner) : QWidget(owner.ClientWidget()), TControl(owner, *this, false) {}
 
-void TImage::LoadPicture(std::string_view resourcePath)
+void TImage::LoadPicture(Pictures::Picture picture)
 {
-    picture_ = LoadResourcePixmap(resourcePath);
+    picture_ = LoadResourcePixmap(picture);
     update();
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/Caption.h"
 #include "controls/Control.h"
+#include "controls/core/Caption.h"
 
 #include <QCheckBox>
 
@@ -14,7 +14,6 @@ class TCheckBox : public QCheckBox, public TControl, public TCaptioned
 public:
     explicit TCheckBox(TForm &owner);
 
-    void SetChecked(bool checked);
     bool Checked() const { return isChecked(); }
 
 protected:

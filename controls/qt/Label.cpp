@@ -4,36 +4,29 @@
 #include "controls/Cp1251.h"
 #include "controls/Form.h"
 #include "controls/Look.h"
+#include "controls/core/LabelLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-int TabStopWidth(const QFontMetrics &metrics)
+std::u16string_view View(const QString &text)
 {
-    return std::max(1, TLabel::TabStopChars * metrics.averageCharWidth());
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
 }
 
-// Walks the text's runs between tabs: calls draw(x, run) for each run and
-// returns the width of the whole line. The tab stop width is found only for
-// a text with a tab in it.
+QString Run(std::u16string_view run)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(run.data()), qsizetype(run.size()));
+}
+
+// Lays out a label's line in its font: see LabelLayout.h.
 template <class Draw> int LayOutLine(const QString &text, const QFontMetrics &metrics, Draw draw)
 {
-    int x = 0;
-    int tabStop = 0;
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
-        const QString run = text.mid(start, tab < 0 ? -1 : tab - start);
-        draw(x, run);
-        x += metrics.horizontalAdvance(run);
-        if (tab < 0)
-            return x;
-        if (tabStop == 0)
-            tabStop = TabStopWidth(metrics);
-        x = (x / tabStop + 1) * tabStop;
-        start = tab + 1;
-    }
+    return LabelLayout::LayOutLine(
+        View(text), [&](std::u16string_view run) { return metrics.horizontalAdvance(Run(run)); },
+        [&] { return metrics.averageCharWidth(); },
+        [&](int x, std::u16string_view run) { draw(x, Run(run)); });
 }
 } // namespace
 
@@ -55,23 +48,17 @@ void TLabel::SetFocusControl(TControl &control)
     setBuddy(&control.Widget());
 }
 
-void TLabel::SetAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
-    AdjustBounds();
-}
-
 QSize TLabel::TextExtent(std::string_view text) const
 {
     const QFontMetrics metrics = fontMetrics();
-    const QString line = text.empty() ? QStringLiteral(" ") : ToQString(text);
+    const QString line = ToQString(LabelLayout::MeasuredText(text));
     const int width = LayOutLine(line, metrics, [](int, const QString &) {});
     return {width, metrics.height()};
 }
 
 void TLabel::AdjustBounds()
 {
-    if (!autoSize_ || Owner().Loading())
+    if (Owner().Loading())
         return;
     const QSize extent = TextExtent(Caption());
     SetBounds(Left(), Top(), extent.width(), extent.height());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/Guard.h"
+#include "controls/core/Guard.h"
 
 #include <utility>
 
@@ -27,6 +27,6 @@ void RunHandler(const Handler &handler)
             handler();
     } catch (...) {
         // The guard reports what it can; whatever still escapes it must not
-        // unwind through the Qt frames that called us.
+        // unwind through the toolkit frames that called us.
     }
 }

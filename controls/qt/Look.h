@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/core/Colours.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -13,17 +15,21 @@ class QStyle;
 // The colour scheme the controls are drawn in: the classic light-grey 3-D
 // look. The form's own background is fixed and does not follow the scheme.
 namespace Look {
-inline const QColor FormBackground{192, 192, 192};
-inline const QColor ButtonFace{192, 192, 192};
-inline const QColor ButtonHighlight{255, 255, 255};
-inline const QColor ButtonShadow{128, 128, 128};
-inline const QColor DarkShadow{0, 0, 0};
-inline const QColor WindowColor{255, 255, 255};
-inline const QColor WindowFrame{0, 0, 0};
-inline const QColor GrayText{128, 128, 128};
-inline const QColor FontColor{0, 0, 0};
-inline const QColor Highlight{0, 0, 128};
-inline const QColor HighlightText{255, 255, 255};
+constexpr QColor Colour(TColour c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+inline const QColor FormBackground = Colour(Colours::FormBackground);
+inline const QColor ButtonFace = Colour(Colours::ButtonFace);
+inline const QColor ButtonHighlight = Colour(Colours::ButtonHighlight);
+inline const QColor ButtonShadow = Colour(Colours::ButtonShadow);
+inline const QColor DarkShadow = Colour(Colours::DarkShadow);
+inline const QColor WindowColor = Colour(Colours::WindowColor);
+inline const QColor WindowFrame = Colour(Colours::WindowFrame);
+inline const QColor GrayText = Colour(Colours::GrayText);
+inline const QColor FontColor = Colour(Colours::FontColor);
+inline const QColor Highlight = Colour(Colours::Highlight);
+inline const QColor HighlightText = Colour(Colours::HighlightText);
 
 // The palette of every form and control, built from the colours above.
 QPalette ClassicPalette();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/core/Cp1251.h"
 #include "text/Text.h"
 
 #include <QString>
@@ -17,10 +18,3 @@ QString ToQString(std::string_view text1251);
 // Characters that code page 1251 cannot write become '?'; a surrogate pair
 // counts as one character.
 Text FromQString(QStringView text);
-
-// A text written in UTF-8 (the program's own texts, in its source) in code
-// page 1251, as FromQString converts it.
-Text FromUtf8(std::string_view utf8);
-
-// Lower-cases the letters of code page 1251, Latin and Cyrillic alike.
-Text AnsiLower(Text text1251);

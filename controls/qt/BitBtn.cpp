@@ -2,7 +2,9 @@
 #include "controls/BitBtn.h"
 
 #include "controls/Cp1251.h"
+#include "controls/Look.h"
 #include "controls/Picture.h"
+#include "controls/core/GlyphLayout.h"
 
 #include <QBitmap>
 #include <QStyleOptionButton>
@@ -18,15 +20,16 @@ QPixmap Transparent(QPixmap pixmap, const QColor &transparent)
 
 TBitBtn::TBitBtn(TForm &owner) : TCustomButton(owner) {}
 
-void TBitBtn::LoadGlyph(std::string_view resourcePath)
+void TBitBtn::LoadGlyph(Pictures::Picture picture)
 {
-    const QPixmap strip = LoadResourcePixmap(resourcePath);
+    const QPixmap strip = LoadResourcePixmap(picture);
+    const QColor transparent = Look::Colour(Colours::GlyphTransparent);
     if (strip.isNull()) {
         glyph_ = disabledGlyph_ = QPixmap();
     } else {
         const int side = strip.height();
-        glyph_ = Transparent(strip.copy(0, 0, side, side), GlyphTransparent);
-        disabledGlyph_ = Transparent(strip.copy(side, 0, side, side), GlyphTransparent);
+        glyph_ = Transparent(strip.copy(0, 0, side, side), transparent);
+        disabledGlyph_ = Transparent(strip.copy(side, 0, side, side), transparent);
     }
     update();
 }
@@ -55,17 +58,18 @@ void TBitBtn::drawGlyphAndCaption(QPainter &painter, bool sunken)
     const QString caption = ToQString(Caption());
     const QFontMetrics metrics = fontMetrics();
     const int captionWidth = metrics.horizontalAdvance(caption);
-    const int glyphWidth = glyph.isNull() ? 0 : glyph.width() + GlyphSpacing;
     QRect area = rect();
     if (sunken)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
-    const int x = area.left() + (area.width() - glyphWidth - captionWidth) / 2;
+    const GlyphLayout::TPlaces places = GlyphLayout::Centre(
+        area.left(), area.width(), glyph.isNull() ? 0 : glyph.width(), captionWidth);
     if (!glyph.isNull())
-        painter.drawPixmap(x, area.top() + (area.height() - glyph.height()) / 2, glyph);
+        painter.drawPixmap(places.glyphLeft, area.top() + (area.height() - glyph.height()) / 2,
+                           glyph);
     painter.setFont(font());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-    painter.drawText(x + glyphWidth, baseline, caption);
+    painter.drawText(places.captionLeft, baseline, caption);
 }
