@@ -53,7 +53,7 @@ def minimise(s, exe, out):
 
 
 
-@case()
+@case(windows=True)
 def close(s, exe, out):
     """Closing the window through its frame ends the program with exit code 0."""
     for way in ("WM_DELETE_WINDOW", "alt+F4"):
@@ -67,7 +67,7 @@ def close(s, exe, out):
         assert code == 0, f"closed by {way}: exit code {code}\n{program.output()}"
 
 
-@case()
+@case(windows=True)
 def two_copies(s, exe, out):
     """Two copies side by side each draw the same sequence from their start."""
     first = MainWindow(s, s.start(exe))

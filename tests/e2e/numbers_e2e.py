@@ -13,7 +13,7 @@ from harness.runner import case, run_on_display
 from harness.waits import wait_for
 
 
-@case()
+@case(windows=True)
 def sequence(s, exe, out):
     """A fresh program answers five Enters with the program's fixed sequence."""
     main = MainWindow(s, s.start(exe))
@@ -22,7 +22,7 @@ def sequence(s, exe, out):
     main.shoot(os.path.join(out, "after-sequence.png"))
 
 
-@case()
+@case(windows=True)
 def hex_bound(s, exe, out):
     """A bound typed as $10 draws below 16, in the fixed sequence for 16."""
     main = MainWindow(s, s.start(exe))

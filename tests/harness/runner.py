@@ -8,7 +8,11 @@ drives the built program from outside. A case is a function declared with
     @case(session=None)          no session: the case makes its own
     @case(session=MAKE)          a session of another kind, MAKE(folder)
     @case(screen=(W, H))         an X session whose screen is W x H (1024 x 768)
+    @case(windows=True)          ... for numgen.exe under Wine too
     def NAME(session, executable, folder):
+
+A case is the Linux build's; with windows=True the Windows build registers it
+too, for numgen.exe, which the session then starts under Wine (harness.wine).
 
 It fails by raising, or by returning a list of faults, each printed. CMake
 registers one test for each case, reading the decorator and the name from
@@ -30,7 +34,7 @@ import traceback
 
 # The cases of this process's script, by name: (function, options).
 CASES = {}
-OPTIONS = {"accessible", "window_manager", "session", "screen"}
+OPTIONS = {"accessible", "window_manager", "session", "screen", "windows"}
 
 
 def case(**options):

@@ -18,6 +18,7 @@ from harness.screen import Screen
 from harness.waits import DEADLINE
 from harness.window_manager import WindowManager
 from harness.windows import Windows
+from harness.wine import WinePrefix, is_windows_program
 
 
 class Session(Windows, WindowManager, Input, Screen):
@@ -39,6 +40,8 @@ class Session(Windows, WindowManager, Input, Screen):
         self.dpy = None
         self.name = None
         self.env = None
+        self.wine = None
+        self.dpi = 96
 
     def __enter__(self):
         os.makedirs(self.workdir, exist_ok=True)
@@ -61,6 +64,8 @@ class Session(Windows, WindowManager, Input, Screen):
             if program.poll() is None:
                 program.kill()
                 program.wait()
+        if self.wine is not None:
+            self.wine.close()
         if self.dpy is not None:
             self.dpy.close()
         for proc in reversed(self.procs):
@@ -83,13 +88,28 @@ class Session(Windows, WindowManager, Input, Screen):
     def _log(self, name):
         return open(os.path.join(self.workdir, name), "ab")
 
-    def run(self, *argv, stdin=None):
+    def run(self, *argv, stdin=None, env=None):
         """Runs a tool on the display and returns its standard output."""
-        return subprocess.run(argv, env=self.env, input=stdin, capture_output=True,
+        return subprocess.run(argv, env=env or self.env, input=stdin, capture_output=True,
                               check=True, timeout=DEADLINE).stdout
 
+    def set_density(self, dpi):
+        """The display's density for the programs started from now on: the X
+        resource Xft.dpi, which Qt reads, and the Wine prefix's LogPixels."""
+        self.dpi = dpi
+        self.run("xrdb", "-nocpp", "-merge", stdin=f"Xft.dpi:\t{dpi}\n".encode())
+        if self.wine is not None:
+            self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                     "/t", "REG_DWORD", "/d", str(dpi), "/f", env=self.wine.env)
+
     def start(self, executable, **how):
-        """Starts the executable on the display (see Program for how)."""
+        """Starts the executable on the display (see Program for how); a
+        Windows program under Wine, in the session's prefix."""
+        if is_windows_program(executable):
+            if self.wine is None:
+                self.wine = WinePrefix(self.workdir, self.env, self.dpi)
+            how["env"] = dict(self.wine.env, **how.get("env", {}))
+            how["prefix"] = (*how.get("prefix", ()), *self.wine.launcher())
         program = Program(self, executable, **how)
         self.programs.append(program)
         return program

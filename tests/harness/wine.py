@@ -1,0 +1,90 @@
+# SPDX-License-Identifier: MIT
+"""numgen.exe under Wine on a session's display: a Wine prefix of the
+session's own, made from the build's template (NUMGEN_WINE_TEMPLATE: the
+fonts, Times New Roman, no theme, the classic colours), its own wineserver
+kept running while the session lasts and ended with it, and the display's
+density in the prefix's registry. One wineserver serves one display, so no
+two sessions share a prefix."""
+
+import os
+import shutil
+import subprocess
+
+from harness.waits import DEADLINE
+
+TEMPLATE = "NUMGEN_WINE_TEMPLATE"
+# Wine's own noise off, and no prompt to install Mono or Gecko.
+QUIET = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+DESKTOP_KEY = "[Control Panel\\\\Desktop]"
+
+
+def is_windows_program(executable):
+    return executable.lower().endswith(".exe")
+
+
+def copy_prefix(template, prefix):
+    """The template's files linked into the new prefix, which costs neither
+    time nor room, but for the registry: Wine rewrites its files, and the
+    template's must stay as they are."""
+    shutil.copytree(template, prefix, symlinks=True, copy_function=os.link)
+    for name in os.listdir(prefix):
+        if name.endswith(".reg"):
+            path = os.path.join(prefix, name)
+            os.unlink(path)
+            shutil.copy2(os.path.join(template, name), path)
+
+
+def set_density(prefix, dpi):
+    """The density the programs started from now on read (LogPixels), set in
+    the user's registry file itself while no wineserver holds it."""
+    path = os.path.join(prefix, "user.reg")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    value = f'"LogPixels"=dword:{dpi:08x}'
+    start = next(i for i, line in enumerate(lines) if line.startswith(DESKTOP_KEY))
+    end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("[")), len(lines))
+    kept = [line for line in lines[start + 1:end] if not line.startswith('"LogPixels"=')]
+    lines[start + 1:end] = kept[:1] + [value] + kept[1:]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+class WinePrefix:
+    """A prefix in folder/wine made from the template, with the wineserver
+    that serves it; the environment and command to run a program in it."""
+
+    def __init__(self, folder, env, dpi=96):
+        template = os.environ.get(TEMPLATE)
+        if not template or not os.path.isdir(template):
+            raise RuntimeError(f"{TEMPLATE} names no Wine prefix template ({template!r})")
+        self.path = os.path.join(folder, "wine")
+        if os.path.exists(self.path):
+            shutil.rmtree(self.path)
+        copy_prefix(template, self.path)
+        set_density(self.path, dpi)
+        self.env = dict(env, WINEPREFIX=self.path, **QUIET)
+        self.server = None
+
+    def start_server(self):
+        """The prefix's wineserver, started once and kept until close(), so
+        that each program does not wait for a server of its own to go."""
+        if self.server is None:
+            self.server = subprocess.Popen(["wineserver", "--foreground", "--persistent"],
+                                           env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+
+    def launcher(self):
+        """What a Windows program's command starts with."""
+        self.start_server()
+        return ("wine",)
+
+    def close(self):
+        if self.server is None:
+            return
+        subprocess.run(["wineserver", "--kill"], env=self.env, timeout=DEADLINE, check=False)
+        try:
+            self.server.wait(DEADLINE)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
+        self.server = None
