@@ -3,9 +3,7 @@
 
 #include <atomic>
 
-#if defined(__linux__)
 #include <link.h>
-#endif
 
 namespace {
 std::atomic<std::uintptr_t> mappingStart{0};
@@ -28,7 +26,6 @@ void NoteThrow(const void *object, const std::type_info *type,
 
 void NoteExecutableMapping()
 {
-#if defined(__linux__)
     // The first object that dl_iterate_phdr reports is the executable itself.
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *) -> int {
@@ -49,7 +46,6 @@ void NoteExecutableMapping()
             return 1;
         },
         nullptr);
-#endif
 }
 
 std::uintptr_t ExecutableOffset(std::uintptr_t address) noexcept

@@ -3,7 +3,6 @@
 
 #include "app/lastresort/Starvation.h"
 
-#if defined(__linux__)
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -55,6 +54,3 @@ void SettleInheritance(int argc, char **argv)
     IgnoreQuietSignals();
     EndUnlessRoomToStart(argc, argv);
 }
-#else
-void SettleInheritance(int, char **) {}
-#endif

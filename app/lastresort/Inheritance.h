@@ -4,8 +4,7 @@
 // What the program takes over from whoever started it, made safe as the very
 // first code of the process: the dynamic loader runs it from the preinit
 // array, after mapping the libraries and before any of their initialisers,
-// so before any library opens a descriptor or starts a thread. (On Linux;
-// elsewhere nothing is done.)
+// so before any library opens a descriptor or starts a thread.
 //
 // - Standard input, output and error: each one that is closed is opened on
 //   /dev/null. Otherwise the next descriptor opened (the program's signal

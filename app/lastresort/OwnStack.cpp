@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/lastresort/OwnStack.h"
 
-#if defined(__linux__)
 #include <pthread.h>
-#endif
 
 namespace {
-#if defined(__linux__)
 struct Job
 {
     const std::function<int()> *work;
@@ -19,12 +16,10 @@ void *RunJob(void *argument)
     job->result = (*job->work)();
     return nullptr;
 }
-#endif
 } // namespace
 
 void KeepThreadStacksRoomy()
 {
-#if defined(__linux__)
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) != 0)
         return;
@@ -33,12 +28,10 @@ void KeepThreadStacksRoomy()
         pthread_attr_setstacksize(&attributes, LeastThreadStackSize) == 0)
         pthread_setattr_default_np(&attributes);
     pthread_attr_destroy(&attributes);
-#endif
 }
 
 int RunOnOwnStack(std::size_t stackSize, const std::function<int()> &work)
 {
-#if defined(__linux__)
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) == 0) {
         Job job{&work};
@@ -51,8 +44,5 @@ int RunOnOwnStack(std::size_t stackSize, const std::function<int()> &work)
             return job.result;
         }
     }
-#else
-    (void)stackSize;
-#endif
     return work();
 }

@@ -14,9 +14,7 @@
 #include <string>
 #include <string_view>
 
-#if defined(__linux__)
 #include <csignal>
-#endif
 
 namespace {
 bool IsFailureCode(std::string_view text)
@@ -82,14 +80,12 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
 int RunRuntimeErrorMode(char *argv[])
 {
     const int failureCode = std::atoi(argv[2]);
-#if defined(__linux__)
     // The fault handler ran with the fault signal blocked, and an exec keeps
     // the signal mask.
     sigset_t faultSignals;
     sigemptyset(&faultSignals);
     sigaddset(&faultSignals, SIGSEGV);
     sigprocmask(SIG_UNBLOCK, &faultSignals, nullptr);
-#endif
     const std::uintptr_t offset =
         std::strtoul(std::string(argv[3]).erase(4, 1).c_str(), nullptr, 16);
     InstallTerminationHandler();

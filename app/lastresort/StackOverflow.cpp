@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__linux__)
 #include <csignal>
 #include <pthread.h>
 #include <sys/auxv.h>
@@ -19,15 +18,11 @@
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
-#endif
 
-#if defined(__GLIBC__)
 // The stack pointer at the program's entry, set by the dynamic loader.
 extern "C" void *__libc_stack_end;
-#endif
 
 namespace {
-#if defined(__linux__)
 // Everything the handler uses is prepared here before it can run.
 struct StackGuard
 {
@@ -95,10 +90,10 @@ void PassOn(int signal, siginfo_t *info, void *context) noexcept
 
 void CloseDescriptorsAboveStandard() noexcept
 {
-#if defined(SYS_close_range)
+    // A kernel older than 5.9, or a sandbox that forbids the call, leaves
+    // the descriptors to be closed one by one.
     if (syscall(SYS_close_range, 3u, ~0u, 0u) == 0)
         return;
-#endif
     struct rlimit limit = {};
     const rlim_t highest = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
                                ? limit.rlim_cur
@@ -148,7 +143,6 @@ bool StackFromThreadAttributes(std::uintptr_t &lowest, std::uintptr_t &highest)
 // needs the mappings read.
 bool MainThreadStack(std::uintptr_t &lowest, std::uintptr_t &highest)
 {
-#if defined(__GLIBC__)
     constexpr rlim_t LargestPlainLimit = rlim_t{1} << 30;
     const auto page = static_cast<std::uintptr_t>(getauxval(AT_PAGESZ));
     const auto *fileName = reinterpret_cast<const char *>(getauxval(AT_EXECFN));
@@ -167,7 +161,6 @@ bool MainThreadStack(std::uintptr_t &lowest, std::uintptr_t &highest)
             return true;
         }
     }
-#endif
     return StackFromThreadAttributes(lowest, highest);
 }
 
@@ -186,12 +179,10 @@ void OnFault(int signal, siginfo_t *info, void *context)
     execve("/proc/self/exe", arguments, environ);
     _exit(ToInt(ExitCode::StackOverflow));
 }
-#endif
 } // namespace
 
 void InstallStackOverflowHandler()
 {
-#if defined(__linux__)
     std::memcpy(runtimeErrorArgument, RuntimeErrorArgument, sizeof RuntimeErrorArgument);
     if (!MainThreadStack(guard.lowest, guard.highest))
         return;
@@ -207,5 +198,4 @@ void InstallStackOverflowHandler()
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, &guard.previous);
-#endif
 }

@@ -12,14 +12,12 @@
 #include <string>
 #include <string_view>
 
-#if defined(__linux__)
 #include <cerrno>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#endif
 
 namespace {
 // Measured from the loaded libraries to the main window, an error box and
@@ -37,7 +35,6 @@ constexpr std::size_t UsualThreadStack = std::size_t{8} << 20;
 // about two and a half times that.
 constexpr rlim_t StartUpDescriptors = 32;
 
-#if defined(__linux__)
 std::size_t DefaultThreadStackSize()
 {
     pthread_attr_t attributes;
@@ -104,12 +101,10 @@ bool HasDescriptorsToStart(rlim_t &softLimit, rlim_t &wanted)
     limit.rlim_cur = wanted;
     return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
-#endif
 } // namespace
 
 void EndUnlessRoomToStart(int argc, char **argv)
 {
-#if defined(__linux__)
     // The runtime-error box's image shows what it can with what it has.
     if (IsRuntimeErrorMode(argc, argv))
         return;
@@ -125,8 +120,4 @@ void EndUnlessRoomToStart(int argc, char **argv)
                        "; a start here needs " + std::to_string(wanted) + ")");
         _exit(ToInt(ExitCode::CannotRun));
     }
-#else
-    (void)argc;
-    (void)argv;
-#endif
 }

@@ -9,7 +9,7 @@
 // So before any library initialises, the program checks that the room a
 // start-up takes is there, with a wide margin; without it the process ends
 // at once as a task that cannot start (ExitCode::CannotRun), with one line on
-// standard error. (On Linux; elsewhere nothing is checked.)
+// standard error.
 //
 // Descriptors (ulimit -n): GLib aborts when it cannot make its wake-up
 // pipes, and with a few more Qt starts without its plugins and fonts and

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <typeinfo>
 
-#if defined(__linux__)
 extern "C" {
 [[noreturn]] void __real___cxa_throw(void *object, std::type_info *type, void (*destroy)(void *));
 [[noreturn]] void __wrap___cxa_throw(void *object, std::type_info *type, void (*destroy)(void *))
@@ -17,4 +16,3 @@ extern "C" {
     __real___cxa_throw(object, type, destroy);
 }
 }
-#endif

@@ -8,16 +8,13 @@
 
 #include <string>
 
-#if defined(NUMGEN_X11)
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#endif
 
 const char *const ApplicationId = NUMGEN_APP_ID;
 
 namespace {
-#if defined(NUMGEN_X11)
 // Qt writes WM_CLASS when it creates a window, with the application name
 // (the title) as the class; the class is rewritten before the window is
 // mapped, which is when window managers read it. The instance is kept as Qt
@@ -57,16 +54,11 @@ protected:
         return false;
     }
 };
-#endif
 } // namespace
 
 void TieToDesktopEntry(QGuiApplication &application)
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-#if defined(NUMGEN_X11)
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         application.installEventFilter(new WindowClassSetter(&application));
-#else
-    Q_UNUSED(application);
-#endif
 }

@@ -10,27 +10,23 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdlib>
-#include <string>
-
-#if defined(NUMGEN_X11)
-#include <X11/Xlib.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <X11/Xlib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#endif
+#include <xcb/xcb.h>
 
 namespace {
-#if defined(NUMGEN_X11)
 // The set-up is one exchange: the client's request and the server's
 // description of itself, a few kilobytes. A local server answers it in
 // well under a millisecond, one under full load in a few, a forwarded
@@ -174,12 +170,10 @@ void NoteDisplaySocket(const QByteArray &display)
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         highestDescriptor = int(std::min<rlim_t>(limit.rlim_cur, 65536));
 }
-#endif
 } // namespace
 
 void EndUnlessXDisplayAnswers(ExitCode code)
 {
-#if defined(NUMGEN_X11)
     const QByteArray display = DisplayName();
     if (display.isEmpty() || !QtTriesX11())
         return;
@@ -199,14 +193,10 @@ void EndUnlessXDisplayAnswers(ExitCode code)
     // kept until Qt has its own: a server that resets when its last client
     // leaves (a bare Xvfb, xinit) would otherwise reset in between.
     setUpConnection = connection;
-#else
-    (void)code;
-#endif
 }
 
 void WatchXDisplayLoss(ExitCode code)
 {
-#if defined(NUMGEN_X11)
     const QByteArray display = DisplayName();
     if (display.isEmpty() || !QtTriesX11())
         return;
@@ -220,45 +210,32 @@ void WatchXDisplayLoss(ExitCode code)
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, &previousFault);
-#else
-    (void)code;
-#endif
 }
 
 void EndOnConnectionBroke(QtMsgType type, const QString &text)
 {
-#if defined(NUMGEN_X11)
     // Qt reports it from its Xlib I/O error handler too, which then ends
     // the process with Xlib's own exit code.
     if (lostLine[0] != '\0' && type == QtWarningMsg &&
         text.startsWith(QLatin1String(QtConnectionBroke)))
         EndForLostDisplay();
-#else
-    (void)type;
-    (void)text;
-#endif
 }
 
 void EndIfXDisplayGone() noexcept
 {
-#if defined(NUMGEN_X11)
     if (lostLine[0] != '\0' && XDisplayGone())
         EndForLostDisplay();
-#endif
 }
 
 void CloseSetUpConnection()
 {
-#if defined(NUMGEN_X11)
     if (setUpConnection)
         xcb_disconnect(setUpConnection);
     setUpConnection = nullptr;
-#endif
 }
 
 void EndUnlessScreenPaintable(ExitCode code)
 {
-#if defined(NUMGEN_X11)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -268,7 +245,4 @@ void EndUnlessScreenPaintable(ExitCode code)
                    std::to_string(screen->depth()) + "-bit colour; the program needs " +
                    std::to_string(LeastPaintableDepth) + " bits a pixel or more");
     std::_Exit(ToInt(code));
-#else
-    (void)code;
-#endif
 }

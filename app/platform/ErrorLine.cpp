@@ -6,14 +6,11 @@
 #include <cstddef>
 #include <initializer_list>
 
-#if defined(__linux__)
 #include <unistd.h>
-#endif
 
 void WriteErrorLine(std::string_view reason) noexcept
 {
     std::string_view name = ProgramName;
-#if defined(__linux__)
     static char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     if (length > 0 && std::size_t(length) < sizeof path) {
@@ -24,8 +21,4 @@ void WriteErrorLine(std::string_view reason) noexcept
          {name, std::string_view(": "), reason, std::string_view("\n")})
         if (write(STDERR_FILENO, part.data(), part.size()) < 0)
             return;
-#else
-    (void)name;
-    (void)reason;
-#endif
 }

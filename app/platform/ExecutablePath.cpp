@@ -3,33 +3,10 @@
 
 #include <QFile>
 
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(Q_OS_MACOS)
-#include <mach-o/dyld.h>
-#else
 #include <unistd.h>
-#endif
 
 QString ExecutablePath()
 {
-#if defined(Q_OS_WIN)
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
-        if (length < buffer.size())
-            return QString::fromWCharArray(buffer.data(), int(length));
-        buffer.resize(buffer.size() * 2);
-    }
-#elif defined(Q_OS_MACOS)
-    uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    QByteArray buffer(qsizetype(size), '\0');
-    if (_NSGetExecutablePath(buffer.data(), &size) != 0)
-        return {};
-    return QFile::decodeName(buffer.constData());
-#else
     // The link holds the path as bytes in the file system's encoding.
     QByteArray buffer(256, '\0');
     for (;;) {
@@ -40,5 +17,4 @@ QString ExecutablePath()
             return QFile::decodeName(buffer.left(length));
         buffer.resize(buffer.size() * 2);
     }
-#endif
 }

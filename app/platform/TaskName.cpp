@@ -6,14 +6,11 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#if defined(NUMGEN_X11)
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#endif
 
 namespace {
-#if defined(NUMGEN_X11)
 // Qt writes _NET_WM_ICON_NAME for the icon text but leaves WM_ICON_NAME
 // alone, which window managers without the extended hints read. Xlib encodes
 // it as the old property wants: STRING for Latin-1, COMPOUND_TEXT otherwise.
@@ -32,14 +29,11 @@ void SetIconNameProperty(QWidget *window, const QString &name)
     XFree(property.value);
     XFlush(display);
 }
-#endif
 } // namespace
 
 void SetTaskName(QWidget *window, const Text &title)
 {
     const QString name = ToQString(title);
     window->setWindowIconText(name);
-#if defined(NUMGEN_X11)
     SetIconNameProperty(window, name);
-#endif
 }

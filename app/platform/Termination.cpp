@@ -3,15 +3,12 @@
 
 #include <QSocketNotifier>
 
-#if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace {
-#if defined(Q_OS_UNIX)
 int requestPipe[2] = {-1, -1};
 
 void OnTerminate(int)
@@ -23,12 +20,10 @@ void OnTerminate(int)
     }
     errno = savedErrno;
 }
-#endif
 } // namespace
 
 void InstallTerminationHandler()
 {
-#if defined(Q_OS_UNIX)
     if (requestPipe[0] >= 0 || pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action = {};
@@ -36,13 +31,11 @@ void InstallTerminationHandler()
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
-#endif
 }
 
 TerminationWatch::TerminationWatch(std::function<void()> onRequest)
     : onRequest_(std::move(onRequest))
 {
-#if defined(Q_OS_UNIX)
     if (requestPipe[0] < 0)
         return;
     auto *notifier = new QSocketNotifier(requestPipe[0], QSocketNotifier::Read, this);
@@ -52,5 +45,4 @@ TerminationWatch::TerminationWatch(std::function<void()> onRequest)
         }
         onRequest_();
     });
-#endif
 }

@@ -12,20 +12,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#define NUMGEN_FREEDESKTOP
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
-#endif
-
 namespace {
 constexpr const char *PlatformVariable = "QT_QPA_PLATFORM";
 
-#if defined(NUMGEN_FREEDESKTOP)
 QByteArray Variable(const char *name)
 {
     return qgetenv(name);
@@ -76,12 +71,10 @@ std::string WhyNot(const QByteArray &platform)
     }
     return "Qt's platform plugin \"" + platform.toStdString() + "\" could not be started";
 }
-#endif
 } // namespace
 
 bool ChooseWindowSystem()
 {
-#if defined(NUMGEN_FREEDESKTOP)
     if (!Variable(PlatformVariable).isEmpty())
         return true;
     QList<QByteArray> platforms;
@@ -94,7 +87,6 @@ bool ChooseWindowSystem()
     // Qt tries the platforms in this order and starts on the first that it
     // can connect.
     qputenv(PlatformVariable, platforms.join(';'));
-#endif
     return true;
 }
 
@@ -103,7 +95,6 @@ std::string WindowSystemFailure()
     const std::string name = QFileInfo(ExecutablePath()).fileName().toLocal8Bit().toStdString();
     std::string line =
         (name.empty() ? std::string(ProgramName) : name) + ": cannot open a window: ";
-#if defined(NUMGEN_FREEDESKTOP)
     const QByteArray chosen = Variable(PlatformVariable);
     if (chosen.isEmpty())
         return line + "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -117,9 +108,6 @@ std::string WindowSystemFailure()
         first = false;
     }
     return line;
-#else
-    return line + "the window system cannot be reached";
-#endif
 }
 
 void ReportWindowSystemFailure()

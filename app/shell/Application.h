@@ -27,8 +27,6 @@ public:
     // DestroyForms. The first form created is the main form.
     template <class Form> Form &CreateForm();
 
-    QWidget *MainForm() const { return mainForm_; }
-
     // Shows the main form in its normal state and runs the event loop until
     // the main form is closed; returns the exit code of a closed main form.
     ExitCode Run();

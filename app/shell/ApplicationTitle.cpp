@@ -3,20 +3,9 @@
 
 #include "controls/Cp1251.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
-// A Windows path may use either separator; elsewhere a backslash is an
-// ordinary character of a file name.
-bool IsPathSeparator(char c)
-{
-#if defined(Q_OS_WIN)
-    return c == '/' || c == '\\' || c == ':';
-#else
-    return c == '/';
-#endif
-}
-
 Text &StoredTitle()
 {
     static Text title;
@@ -27,8 +16,8 @@ Text &StoredTitle()
 Text ModuleFileName(QStringView executablePath)
 {
     Text name = FromQString(executablePath);
-    const auto lastSeparator = std::find_if(name.rbegin(), name.rend(), IsPathSeparator);
-    name.erase(name.begin(), lastSeparator.base());
+    // A backslash is an ordinary character of a Linux file name.
+    name.erase(0, name.rfind('/') + 1);
     return name;
 }
 

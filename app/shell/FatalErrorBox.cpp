@@ -16,9 +16,7 @@
 #include <memory>
 #include <typeinfo>
 
-#if defined(__GNUG__)
 #include <cxxabi.h>
-#endif
 
 namespace {
 constexpr std::size_t MaxClassNameLength = 31;
@@ -33,13 +31,11 @@ Text CutTo(Text text, std::size_t length)
 // The readable name of a C++ type, "std::bad_alloc" rather than "St9bad_alloc".
 Text TypeName(const std::type_info &type)
 {
-#if defined(__GNUG__)
     int status = 0;
     const std::unique_ptr<char, void (*)(void *)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     if (status == 0 && name)
         return name.get();
-#endif
     return type.name();
 }
 } // namespace
@@ -56,11 +52,9 @@ ErrorDescription DescribeError(const std::exception_ptr &error)
         description = {TypeName(typeid(e)), e.what(),
                        ThrowOffset(dynamic_cast<const void *>(&e), nullptr)};
     } catch (...) {
-#if defined(__GNUG__)
         if (const std::type_info *type = abi::__cxa_current_exception_type()) {
             description = {TypeName(*type), {}, ThrowOffset(nullptr, type)};
         }
-#endif
         if (description.className.empty())
             description.className = "Exception";
     }

@@ -14,7 +14,7 @@ const QList<int> Sequence1000 = {0, 31, 861, 202, 272, 671};
 
 // The caption of the error box: the title the shell derives from this
 // test's executable name (its first character is kept as it is).
-const QString ErrorBoxCaption = QStringLiteral("tst_actions_start");
+const QString ErrorBoxCaption = QStringLiteral("unit1_actions_start");
 
 constexpr TimeOfDay QuarterToTwo{13, 45, 7, 89};
 

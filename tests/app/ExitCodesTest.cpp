@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 using namespace std::chrono_literals;
@@ -31,6 +32,10 @@ const QString StandInCaption = QStringLiteral("Stand-in form");
 // The codes as the manual page gives them to the user.
 static_assert(ToInt(ExitCode::Closed) == 0 && ToInt(ExitCode::FatalError) == 1 &&
               ToInt(ExitCode::StackOverflow) == 202 && ToInt(ExitCode::CannotRun) == 255);
+
+// A sanitizer's report ends a child with this code, none of the program's
+// (the sanitizers' default, 1, is the fatal error's).
+constexpr int SanitizerExitCode = 86;
 
 // WM_CLASS: the title as the instance, the application id as the class.
 QByteArray WindowClass(const QByteArray &title)
@@ -48,6 +53,11 @@ protected:
         QProcessEnvironment environment = server.Environment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.remove("RESOURCE_NAME");
+        for (const char *options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const QString given = environment.value(options);
+            environment.insert(options, (given.isEmpty() ? "" : given + ':') +
+                                            "exitcode=" + QString::number(SanitizerExitCode));
+        }
         if (!scenario.isEmpty())
             environment.insert("SHELL_CHILD_SCENARIO", scenario);
         child.setProcessEnvironment(environment);
@@ -197,13 +207,15 @@ TEST_F(ShellOnX, AnyOtherFaultIsLeftToTheSystem)
 {
     Start(SHELL_CHILD, "bad-pointer");
     ASSERT_TRUE(child.waitForFinished(ExitDeadlineMs));
-    // Killed by the signal, or ended by a sanitizer's report: not the
-    // runtime-error path.
-    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit ||
-                child.exitCode() != ToInt(ExitCode::StackOverflow))
-        << child.exitCode();
-    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit ||
-                child.exitCode() != ToInt(ExitCode::Closed));
+    // Neither the runtime-error box nor the fatal box: the system's own
+    // end for the fault, or the sanitizer's where it reports the fault first.
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), SanitizerExitCode);
+#else
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "exit code " << child.exitCode();
+    EXPECT_EQ(child.exitCode(), SIGSEGV) << "the signal number";
+#endif
 }
 
 #ifdef NUMGEN_PROGRAM

@@ -26,18 +26,16 @@ struct TitleCase
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLowerCasedAfterTheFirstCharacter)
 {
     const std::vector<TitleCase> cases = {
-        {"/tools/NUMGEN.EXE", "Numgen"},
-        {"/tools/MY.TOOL.EXE", "My"},
-        {"/usr/bin/numgen", "numgen"},
-        {"/opt/ГЕНЕРАТОР.EXE", "Генератор"},
-        {"/opt/ЁЖ_ЇЯ.bin", "Ёж_їя"},
-        {"/opt/TOOL☺X", "Tool?x"},     // not in code page 1251
-        {"/home/my.files/RUN", "Run"}, // a full stop in a folder does not count
-        {"/tools/.HIDDEN", ""},
-        {"NUMGEN", "Numgen"},
-#if !defined(_WIN32)
-        {"/tmp/A\\B.C", "A\\b"}, // a backslash is part of a file name here
-#endif
+        {"/tools/NUMGEN.EXE", "Numgen"},     // capitals after the first lowered
+        {"/tools/MY.TOOL.EXE", "My"},        // cut at the first full stop
+        {"/usr/bin/numgen", "numgen"},       // the first character kept as it is
+        {"/opt/ГЕНЕРАТОР.EXE", "Генератор"}, // Cyrillic lowered in code page 1251
+        {"/opt/ЁЖ_ЇЯ.bin", "Ёж_їя"},         // letters beyond the basic alphabet
+        {"/opt/TOOL☺X", "Tool?x"},           // not in code page 1251
+        {"/home/my.files/RUN", "Run"},       // a full stop in a folder does not count
+        {"/tmp/A\\B.C", "A\\b"},             // a backslash is part of a file name
+        {"/tools/.HIDDEN", ""},              // nothing before the full stop
+        {"NUMGEN", "Numgen"},                // no folder
     };
     for (const TitleCase &c : cases) {
         EXPECT_EQ(ToQString(ApplicationTitleFromPath(QString::fromUtf8(c.path))),
@@ -117,7 +115,6 @@ TEST(DescribeError, ClassMessageAndTheAddressOfTheThrow)
     const ErrorDescription error = DescribeThrown(ThrowConvertError);
     EXPECT_EQ(error.className, "EConvertError");
     EXPECT_EQ(error.message, "'x' is not a valid integer value");
-#if defined(__linux__)
     // The address lies within the function that threw (the sanitizers make
     // it several hundred bytes long).
     const std::uintptr_t function =
@@ -125,7 +122,6 @@ TEST(DescribeError, ClassMessageAndTheAddressOfTheThrow)
     ASSERT_NE(function, 0u);
     EXPECT_GT(error.offset, function);
     EXPECT_LT(error.offset, function + 1024);
-#endif
 }
 
 TEST(DescribeError, ObjectsThatAreNotExceptions)

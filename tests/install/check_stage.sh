@@ -77,6 +77,9 @@ grep -qF "<icon type=\"stock\">$id</icon>" <<<"$catalog" || fail "no stock icon:
 manual=$prefix/share/man/man1/numgen.1.gz
 [[ -f $manual ]] || fail "no manual page $manual"
 gzip -t "$manual"
+# Written from its template with every placeholder filled in.
+placeholders=$(zcat "$manual" | grep -noE '@[A-Za-z0-9_]+@' | paste -sd ' ' || true)
+[[ -z $placeholders ]] || fail "the manual page holds placeholders: $placeholders"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >"$work/man.txt") ||
     fail "man cannot format $manual"
 [[ -z $warnings ]] || fail "man warns about $manual: $warnings"
