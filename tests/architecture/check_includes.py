@@ -35,6 +35,9 @@ PRODUCT = {
                   "text", "std", "Qt", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
+# The files that may include one system header beyond their module's table:
+# the clock reading, which on Windows asks the system for its local time.
+SYSTEM_READERS = {"number/SystemClock.cpp": {"windows.h"}}
 CONSUMERS = ("tests", "bench")
 MODULES = list(PRODUCT) + list(CONSUMERS)
 SOURCES = (".h", ".cpp", ".h.in")
@@ -133,6 +136,8 @@ def faults(rows):
             yield f"{relative}:{number}: the file belongs to no module"
             continue
         if module in CONSUMERS or kind is None or kind == module:
+            continue
+        if include in SYSTEM_READERS.get(relative, ()):
             continue
         if kind not in PRODUCT[module]:
             yield f"{relative}:{number}: {module} may not include {include} ({kind})"
