@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "number/SystemClock.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+// The system's own local time, in one reading. The C runtime's would follow
+// a TZ variable in place of the system's time zone, and it takes a Unix zone
+// name there ("Europe/Moscow") for UTC.
+TimeOfDay SystemTimeOfDay()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    // Truncated, never rounded, so a reading cannot reach 100 hundredths.
+    return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds / 10};
+}
+
+#else
 #include <chrono>
 #include <ctime>
 
@@ -9,11 +24,7 @@ namespace {
 std::tm LocalTime(std::time_t when)
 {
     std::tm fields{};
-#ifdef _WIN32
-    localtime_s(&fields, &when);
-#else
     localtime_r(&when, &fields);
-#endif
     return fields;
 }
 
@@ -31,3 +42,5 @@ TimeOfDay SystemTimeOfDay()
     const int second = fields.tm_sec > 59 ? 59 : fields.tm_sec;
     return {fields.tm_hour, fields.tm_min, second, static_cast<int>(hundredths)};
 }
+
+#endif

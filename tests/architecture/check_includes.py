@@ -39,6 +39,9 @@ PRODUCT = {
                   "resources", "text", "std", "Qt", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
+# The files that may include one system header beyond their module's table:
+# the clock reading, which on Windows asks the system for its local time.
+SYSTEM_READERS = {"number/SystemClock.cpp": {"windows.h"}}
 CONSUMERS = ("tests", "bench")
 # The folders of each build's controls layer, the module "controls".
 LAYERS = ("controls/qt", "controls/win32")
@@ -142,6 +145,8 @@ def faults(rows):
             yield f"{relative}:{number}: the file belongs to no module"
             continue
         if module in CONSUMERS or kind is None or kind == module:
+            continue
+        if include in SYSTEM_READERS.get(relative, ()):
             continue
         if kind not in PRODUCT[module]:
             yield f"{relative}:{number}: {module} may not include {include} ({kind})"

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -184,6 +188,33 @@ TEST(SystemClock, ReadsLocalTime)
         return;
     }
     FAIL() << "the clock never held still for one second";
+}
+#else
+// The reading is the system's local time: a TZ variable, which the C
+// runtime's local time would follow 5:30 east of Greenwich, leaves it there.
+TEST(SystemClock, ReadsTheSystemsLocalTimeWhateverTZSays)
+{
+    const char *before = std::getenv("TZ");
+    const std::optional<std::string> kept =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    ASSERT_EQ(_putenv_s("TZ", "UTC-05:30"), 0);
+    _tzset();
+    bool read = false;
+    for (int attempt = 0; attempt < 1000 && !read; ++attempt) {
+        SYSTEMTIME system;
+        GetLocalTime(&system);
+        const TimeOfDay now = SystemTimeOfDay();
+        SYSTEMTIME after;
+        GetLocalTime(&after);
+        if (after.wMinute == system.wMinute) {
+            EXPECT_EQ(now.hours * 60 + now.minutes, system.wHour * 60 + system.wMinute);
+            read = true;
+        }
+    }
+    // An empty value removes the variable.
+    _putenv_s("TZ", kept ? kept->c_str() : "");
+    _tzset();
+    EXPECT_TRUE(read) << "the clock never held still for one minute";
 }
 #endif
 
