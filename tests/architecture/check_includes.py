@@ -6,11 +6,11 @@
     check_includes.py SOURCE_DIR --picture  prints the includes per module, then checks
 
 A file's module is the folder it sits in under the source root, and the
-shell's three rooms under app/ are modules each; an include names its module
-by its folder ("controls/Form.h", "app/shell/Program.h"). numgen/main.cpp, the
-program, is the one file that joins the shell and the main window. The tests
-and the benchmarks may use every module; no module of the program may use
-them.
+shell's three rooms and the core under app/ are modules each; an include
+names its module by its folder ("controls/Form.h", "app/shell/Program.h").
+numgen/main.cpp, the program, is the one file that joins the shell and the
+main window. The tests and the benchmarks may use every module; no module of
+the program may use them.
 """
 
 import os
@@ -23,16 +23,18 @@ import sys
 # header (X11, xcb, POSIX).
 # The shell's rooms use only the rooms below them: shell, then lastresort,
 # then platform; neither the rooms nor Unit1 use the other, only numgen.
+# Beneath them app/core, which the Windows build shares, uses no toolkit.
 PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
     "controls": {"text", "std", "Qt"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "number", "resources", "text", "std", "Qt"},
-    "app/platform": {"controls", "text", "std", "Qt", "system"},
+    "app/core": {"text", "std"},
+    "app/platform": {"app/core", "controls", "text", "std", "Qt", "system"},
     "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
-    "app/shell": {"app/lastresort", "app/platform", "controls", "number", "resources",
-                  "text", "std", "Qt", "system"},
+    "app/shell": {"app/core", "app/lastresort", "app/platform", "controls", "number",
+                  "resources", "text", "std", "Qt", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
 CONSUMERS = ("tests", "bench")
