@@ -31,6 +31,13 @@ constexpr int ScreenMargin = 8;
 // button, as Qt sizes its message boxes.
 constexpr int CaptionRoom = 50;
 
+// The widest a box may be on its screen.
+int WidestBox(const QWidget &box)
+{
+    return box.screen()->availableGeometry().width() -
+           2 * ScaleEdge(ScreenMargin, DisplayDensity());
+}
+
 int WidestLine(const QFontMetrics &metrics, const QString &text)
 {
     int widest = 0;
@@ -65,14 +72,15 @@ StopBox::StopBox(const Text &caption, const Text &text)
 }
 
 // Qt's own sizing of a message box breaks a line at blanks only and lets a
-// long word run out of the box; the box lays out its text itself instead.
+// long word run out of the box; the box lays out its text itself when it is
+// shown, and keeps to its size after.
 bool StopBox::event(QEvent *event)
 {
     if (event->type() != QEvent::LayoutRequest)
         return QMessageBox::event(event);
     const bool handled = QDialog::event(event);
     if (isVisible())
-        LayOut();
+        FixSize();
     return handled;
 }
 
@@ -107,26 +115,40 @@ void StopBox::LayOut()
         return;
     label->setWordWrap(false);
     const QFontMetrics metrics = label->fontMetrics();
-    grid->activate();
+    const int widest = WidestBox(*this);
     // Beside its lines the box holds the icon, the label's and its own
     // margins; the screen leaves the lines the rest of its width.
+    grid->activate();
     const int beside = grid->totalMinimumSize().width() - WidestLine(metrics, label->text());
-    const QRect screenArea = screen()->availableGeometry();
-    const int margin = ScaleEdge(ScreenMargin, DisplayDensity());
-    const int room = screenArea.width() - 2 * margin - beside;
+    int greatest = GreatestLineWidth(metrics.averageCharWidth(), widest - beside);
+    const RunWidth width = [&metrics](std::string_view run) {
+        return metrics.horizontalAdvance(ToQString(run));
+    };
+    for (;;) {
+        lines_ = BreakLines(text_, greatest, width);
+        QStringList shown;
+        for (const Text &line : lines_)
+            shown << ToQString(DrawnPart(line));
+        label->setText(shown.join(QLatin1Char('\n')));
+        // A label may draw its text a pixel wider than the text's advance.
+        grid->activate();
+        const int over = grid->totalMinimumSize().width() - widest;
+        if (over <= 0 || greatest == 1)
+            break;
+        greatest = std::max(1, greatest - over);
+    }
+    FixSize();
+}
 
-    lines_ = BreakLines(
-        text_, GreatestLineWidth(metrics.averageCharWidth(), room),
-        [&metrics](std::string_view run) { return metrics.horizontalAdvance(ToQString(run)); });
-    QStringList shown;
-    for (const Text &line : lines_)
-        shown << ToQString(DrawnPart(line));
-    label->setText(shown.join(QLatin1Char('\n')));
-
+void StopBox::FixSize()
+{
+    QLayout *grid = layout();
+    if (!grid)
+        return;
     grid->activate();
     const QSize needed = grid->totalMinimumSize();
     const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
-    const int captionWidth = std::min(titleMetrics.horizontalAdvance(windowTitle()) + CaptionRoom,
-                                      screenArea.width() - 2 * margin);
+    const int captionWidth =
+        std::min(titleMetrics.horizontalAdvance(windowTitle()) + CaptionRoom, WidestBox(*this));
     setFixedSize(std::max(needed.width(), captionWidth), needed.height());
 }

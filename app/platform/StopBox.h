@@ -35,6 +35,7 @@ protected:
 
 private:
     void LayOut();
+    void FixSize();
 
     Text caption_;
     Text text_;

@@ -44,6 +44,12 @@ QString WholeTextFaults(const SeenBox &seen)
     if (!label || !ok)
         return QStringLiteral("no message box with a text and an OK button");
     QStringList faults;
+    // Laid out once, the box stays as it is.
+    const QString shown = label->text();
+    const QSize size = box->size();
+    QCoreApplication::sendPostedEvents();
+    if (label->text() != shown || box->size() != size)
+        faults << QStringLiteral("the box lays itself out again and again");
     const QRect screen = box->screen()->availableGeometry();
     if (!screen.contains(box->frameGeometry()))
         faults << QStringLiteral("box %1 x %2 at %3, %4 outside the screen's %5 x %6")
