@@ -84,10 +84,17 @@ bool StopBox::event(QEvent *event)
     return handled;
 }
 
+// Nothing of the program's own may throw through Qt's handling of the box:
+// without the memory for its lines the box keeps Qt's layout, and Ctrl+C
+// copies nothing.
 void StopBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    LayOut();
+    try {
+        LayOut();
+    } catch (...) {
+        lines_.clear();
+    }
     // Centred again, now that the box has its own size.
     if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
         adjustPosition(parentWidget());
@@ -101,10 +108,13 @@ void StopBox::keyPressEvent(QKeyEvent *event)
         QMessageBox::keyPressEvent(event);
         return;
     }
-    const QList<QAbstractButton *> all = buttons();
-    const Text button = all.isEmpty() ? Text() : FromQString(all.front()->text());
-    QApplication::clipboard()->setText(ToQString(CopiedBoxText(caption_, text_, button)));
     event->accept();
+    try {
+        const QList<QAbstractButton *> all = buttons();
+        const Text button = all.isEmpty() ? Text() : FromQString(all.front()->text());
+        QApplication::clipboard()->setText(ToQString(CopiedBoxText(caption_, text_, button)));
+    } catch (...) {
+    }
 }
 
 void StopBox::LayOut()
