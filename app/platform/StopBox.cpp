@@ -147,6 +147,9 @@ void StopBox::LayOut()
             break;
         greatest = std::max(1, greatest - over);
     }
+    // A screen reader reads the text whole: a number broken over two lines
+    // is still one number.
+    label->setAccessibleName(ToQString(text_));
     FixSize();
 }
 

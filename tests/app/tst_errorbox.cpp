@@ -83,6 +83,8 @@ QString WholeTextFaults(const SeenBox &seen)
                           .arg(label->contentsRect().width())
                           .arg(line);
     }
+    if (label->accessibleName() != seen.text)
+        faults << QStringLiteral("a screen reader reads %1").arg(label->accessibleName());
     if (label->text() != drawn.join(QLatin1Char('\n')))
         faults << QStringLiteral("the box draws %1, not its lines").arg(label->text());
     return faults.join(QLatin1Char('\n'));
