@@ -161,6 +161,7 @@ private slots:
         QTest::addColumn<int>("lines");
         const bool dense = DisplayDensity() > 96;
         QTest::newRow("short") << QStringLiteral("250x") << 1;
+        QTest::newRow("markup, shown as typed") << QStringLiteral("<b>250</b>") << 1;
         QTest::newRow("224 digits") << Digits(224) << (dense ? 6 : 4);
         QTest::newRow("225 digits") << Digits(225) << (dense ? 6 : 4);
         QTest::newRow("255 digits") << Digits(255) << (dense ? 6 : 4);
