@@ -68,8 +68,6 @@ int ShowRuntimeErrorBox(int failureCode, std::uintptr_t offset)
     StopBox box("Error", text);
     // Ended from outside, the box closes as if answered.
     const TerminationWatch termination([&box] { box.close(); });
-    // (Setting the modality resets the window flags, so it goes first.)
-    box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     EndBeforeConnectionTearDown(exitCode);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell/ErrorBox.h"
 
+#include "app/core/BoxTexts.h"
 #include "app/platform/StopBox.h"
 #include "app/shell/ApplicationTitle.h"
 #include "app/shell/FatalErrorBox.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-constexpr std::size_t MaxCaptionLength = 63;
-
 // A button pressed with the mouse must not stay down behind the box.
 void ReleaseMouseCapture()
 {
@@ -112,18 +111,11 @@ private:
 
 void ShowProgramErrorBox(const Exception &error)
 {
-    const Text caption = ApplicationTitle().substr(0, MaxCaptionLength);
     const DisabledWindows disabled;
-    StopBox box(caption, ErrorBoxText(error.Message()));
-    box.setWindowModality(Qt::ApplicationModal);
+    StopBox box(ErrorBoxCaption(ApplicationTitle()), ErrorBoxText(error.Message()));
     box.exec();
 }
 } // namespace
-
-Text ErrorBoxText(const Text &message)
-{
-    return message.substr(0, MaxTextLength) + '.';
-}
 
 void ShowErrorBox(const std::exception_ptr &error)
 {

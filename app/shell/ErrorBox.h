@@ -2,7 +2,6 @@
 #pragma once
 
 #include "controls/core/Guard.h"
-#include "text/Text.h"
 
 #include <exception>
 
@@ -10,9 +9,6 @@
 // program's error objects in the error box, anything else in the fatal error
 // box. Returns when the user has dismissed the box; the program goes on.
 void ShowErrorBox(const std::exception_ptr &error);
-
-// The error box's text: the message and a full stop, always added.
-Text ErrorBoxText(const Text &message);
 
 // The guard that the shell hands to the layer: runs a handler and reports
 // whatever escapes it.

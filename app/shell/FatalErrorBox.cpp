@@ -79,10 +79,8 @@ void ShowFatalErrorBox(const std::exception_ptr &error)
 {
     const Text text = FatalErrorText(DescribeError(error), ModuleFileName(ExecutablePath()));
     StopBox box("Application Error", text);
-    // The nearest Qt has to a system-modal box: above every other window and
-    // blocking all of the program's windows.
-    // (Setting the modality resets the window flags, so it goes first.)
-    box.setWindowModality(Qt::ApplicationModal);
+    // The nearest Qt has to a system-modal box: above every other window and,
+    // as every box of the program, blocking all of its windows.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

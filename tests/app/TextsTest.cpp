@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The shell's texts: the title derived from the executable's path, the error
-// boxes' texts and the code addresses they show.
+// The shell's texts: the title derived from the executable's path, the fatal
+// and runtime error boxes' texts and the code addresses they show.
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/RuntimeErrorBox.h"
 #include "app/shell/ApplicationTitle.h"
-#include "app/shell/ErrorBox.h"
 #include "app/shell/FatalErrorBox.h"
 #include "controls/Cp1251.h"
 #include "number/Exception.h"
@@ -54,14 +53,6 @@ TEST(ApplicationTitle, HoldsAtMost255Characters)
 TEST(ApplicationTitle, ModuleNameKeepsTheExtension)
 {
     EXPECT_EQ(ModuleFileName(u"/tools/MY.TOOL.EXE"), "MY.TOOL.EXE");
-}
-
-TEST(ErrorBox, AddsAFullStopEveryTime)
-{
-    EXPECT_EQ(ErrorBoxText("'abc' is not a valid integer value"),
-              "'abc' is not a valid integer value.");
-    EXPECT_EQ(ErrorBoxText("Ends with one."), "Ends with one..");
-    EXPECT_EQ(ErrorBoxText(""), ".");
 }
 
 TEST(FatalErrorBox, ThreeLinesWithAFullStopOnlyWhereMissing)

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The error box of an escaped error: its text, caption, icon and button, the
-// windows disabled while it is up, and the focus back where it was.
+// whole text shown on the screen, Ctrl+C, the frame, the windows disabled
+// while it is up, and the focus back where it was. The test runs at the
+// density EXPECTED_DENSITY names.
+#include "app/platform/StopBox.h"
 #include "app/shell/Application.h"
 #include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
+#include "controls/Scaling.h"
 #include "controls/core/Guard.h"
+#include "number/Convert.h"
 #include "number/Exception.h"
 #include "tests/app/StandInForm.h"
 #include "tests/support/BoxWatch.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -18,6 +25,76 @@
 
 namespace {
 const QList<QMessageBox::StandardButton> OkOnly = {QMessageBox::Ok};
+
+QString Digits(int count)
+{
+    QString digits;
+    while (digits.size() < count)
+        digits += QStringLiteral("0123456789");
+    return digits.left(count);
+}
+
+// Why the box up now does not show the whole of its lines inside the
+// screen's available area with its OK button; empty when it does.
+QString WholeTextFaults(const SeenBox &seen)
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *label = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    QAbstractButton *ok = box ? box->button(QMessageBox::Ok) : nullptr;
+    if (!label || !ok)
+        return QStringLiteral("no message box with a text and an OK button");
+    QStringList faults;
+    // Laid out once, the box stays as it is.
+    const QString shown = label->text();
+    const QSize size = box->size();
+    QCoreApplication::sendPostedEvents();
+    if (label->text() != shown || box->size() != size)
+        faults << QStringLiteral("the box lays itself out again and again");
+    const QRect screen = box->screen()->availableGeometry();
+    if (!screen.contains(box->frameGeometry()))
+        faults << QStringLiteral("box %1 x %2 at %3, %4 outside the screen's %5 x %6")
+                      .arg(box->frameGeometry().width())
+                      .arg(box->frameGeometry().height())
+                      .arg(box->x())
+                      .arg(box->y())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    const QRect inside = box->rect();
+    if (!inside.contains(label->geometry()) || !inside.contains(ok->geometry()) || !ok->isVisible())
+        faults << QStringLiteral("the text or OK lies outside the box");
+    if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height())
+        faults << QStringLiteral("the text is cut: it needs %1 x %2, has %3 x %4")
+                      .arg(label->sizeHint().width())
+                      .arg(label->sizeHint().height())
+                      .arg(label->width())
+                      .arg(label->height());
+    // The label draws the lines, each of them whole.
+    QStringList drawn;
+    for (QString line : seen.lines) {
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        drawn << line;
+        const int width = label->fontMetrics().horizontalAdvance(line);
+        if (width > label->contentsRect().width())
+            faults << QStringLiteral("a line %1 wide in a text %2 wide: %3")
+                          .arg(width)
+                          .arg(label->contentsRect().width())
+                          .arg(line);
+    }
+    if (label->accessibleName() != seen.text)
+        faults << QStringLiteral("a screen reader reads %1").arg(label->accessibleName());
+    if (label->text() != drawn.join(QLatin1Char('\n')))
+        faults << QStringLiteral("the box draws %1, not its lines").arg(label->text());
+    return faults.join(QLatin1Char('\n'));
+}
+
+QString Rules(const QStringList &parts)
+{
+    const QString rule(27, QLatin1Char('-'));
+    return rule + '\n' + parts.join('\n' + rule + '\n') + '\n' + rule + '\n';
+}
 
 // An object whose event handling fails outside the layer's guard.
 class FailingObject : public QObject
@@ -32,6 +109,12 @@ class TestErrorBox : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The offscreen screen's density, from the test's platform options.
+        QCOMPARE(DisplayDensity(), qEnvironmentVariableIntValue("EXPECTED_DENSITY"));
+    }
+
     void init()
     {
         form = new StandInForm;
@@ -67,6 +150,105 @@ private slots:
         QVERIFY(!seen.buttonPictures);
         QVERIFY(seen.ownerless);
         QVERIFY(seen.applicationModal);
+    }
+
+    // A bound that is not a number comes back in the message, cut with it to
+    // 255 characters; the box shows all of it, broken into lines where they
+    // would be too wide, within the screen.
+    void showsItsWholeTextWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<int>("lines");
+        const bool dense = DisplayDensity() > 96;
+        QTest::newRow("short") << QStringLiteral("250x") << 1;
+        QTest::newRow("markup, shown as typed") << QStringLiteral("<b>250</b>") << 1;
+        QTest::newRow("224 digits") << Digits(224) << (dense ? 6 : 4);
+        QTest::newRow("225 digits") << Digits(225) << (dense ? 6 : 4);
+        QTest::newRow("255 digits") << Digits(255) << (dense ? 6 : 4);
+        QTest::newRow("words") << QStringLiteral("один два три ").repeated(16) << (dense ? 5 : 3);
+        QTest::newRow("cyrillic") << QStringLiteral("Ж").repeated(200) << (dense ? 8 : 5);
+    }
+    void showsItsWholeTextWithinTheScreen()
+    {
+        QFETCH(QString, bound);
+        QFETCH(int, lines);
+        const QString message = "'" + bound + "' is not a valid integer value";
+        QString faults;
+        BoxWatch boxes([&] { faults = WholeTextFaults(boxes.Seen().back()); });
+        RunHandler([&] { TextToInteger(FromQString(bound)); });
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        const SeenBox seen = boxes.Seen().front();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(seen.text, message.left(255) + '.');
+        QCOMPARE(seen.lines.size(), lines);
+    }
+
+    void ctrlCCopiesTheCaptionTextAndButton_data()
+    {
+        QTest::addColumn<bool>("programError");
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("error box") << true << QStringLiteral("abc") << QStringLiteral("Ctrl+C");
+        QTest::newRow("wrapped, as one line") << true << Digits(224) << QStringLiteral("Ctrl+C");
+        QTest::newRow("Ctrl+Insert") << true << QStringLiteral("abc") << QStringLiteral("Ctrl+Ins");
+        QTest::newRow("fatal error box") << false << QString() << QStringLiteral("Ctrl+C");
+    }
+    void ctrlCCopiesTheCaptionTextAndButton()
+    {
+        QFETCH(bool, programError);
+        QFETCH(QString, bound);
+        QFETCH(QString, key);
+        QString copied;
+        bool shownAfterCopy = false;
+        QApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+        BoxWatch boxes([&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
+            copied = QApplication::clipboard()->text();
+            shownAfterCopy = box->isVisible();
+        });
+        RunHandler([&] {
+            if (!programError)
+                throw std::runtime_error("boom");
+            TextToInteger(FromQString(bound));
+        });
+        QCOMPARE(boxes.Seen().size(), std::size_t{1});
+        const SeenBox seen = boxes.Seen().front();
+        QVERIFY(shownAfterCopy); // the keys do not answer the box
+        const QString caption =
+            programError ? QString::fromUtf8(qgetenv("EXPECTED_CAPTION")) : "Application Error";
+        const QString text = programError ? "'" + bound + "' is not a valid integer value."
+                                          : seen.text; // its own three lines
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(copied, Rules({caption, text, QStringLiteral("OK")}));
+    }
+
+    // Both boxes ask for a dialog's frame: a title with a close button, no
+    // minimise or maximise, a size of their own that the user cannot change.
+    void aDialogsFrame()
+    {
+        for (const bool programError : {true, false}) {
+            Qt::WindowFlags flags;
+            QSize minimum, maximum;
+            BoxWatch boxes([&] {
+                QWidget *box = QApplication::activeModalWidget();
+                flags = box->windowFlags();
+                minimum = box->minimumSize();
+                maximum = box->maximumSize();
+            });
+            RunHandler([&] {
+                if (!programError)
+                    throw std::runtime_error("boom");
+                throw Exception("failed");
+            });
+            QCOMPARE(boxes.Seen().size(), std::size_t{1});
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint));
+            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(flags.testFlag(Qt::WindowStaysOnTopHint), !programError);
+            QCOMPARE(minimum, maximum);
+        }
     }
 
     void disablesExactlyTheVisibleEnabledWindowsAndRestoresTheFocus()

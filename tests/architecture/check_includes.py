@@ -6,14 +6,14 @@
     check_includes.py SOURCE_DIR --picture  prints the includes per module, then checks
 
 A file's module is the folder it sits in under the source root, and the
-shell's three rooms under app/ are modules each; an include names its module
-by its folder ("controls/Form.h", "app/shell/Program.h"). The controls layer
-has an implementation for each build, controls/qt and controls/win32, both
-included as "controls/…": either is the module "controls"; what they share is
-the module "controls/core". numgen/main.cpp, the
-program, is the one file that joins the shell and the main window. The tests
-and the benchmarks may use every module; no module of the program may use
-them.
+shell's three rooms and the core under app/ are modules each; an include
+names its module by its folder ("controls/Form.h", "app/shell/Program.h").
+The controls layer has an implementation for each build, controls/qt and
+controls/win32, both included as "controls/…": either is the module
+"controls"; what they share is the module "controls/core". numgen/main.cpp,
+the program, is the one file that joins the shell and the main window. The
+tests and the benchmarks may use every module; no module of the program may
+use them.
 """
 
 import os
@@ -26,6 +26,7 @@ import sys
 # header (X11, xcb, POSIX).
 # The shell's rooms use only the rooms below them: shell, then lastresort,
 # then platform; neither the rooms nor Unit1 use the other, only numgen.
+# Beneath them app/core, which the Windows build shares, uses no toolkit.
 PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
@@ -33,10 +34,11 @@ PRODUCT = {
     "controls": {"controls/core", "resources", "text", "std", "Qt"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "controls/core", "number", "resources", "text", "std"},
-    "app/platform": {"controls", "controls/core", "text", "std", "Qt", "system"},
+    "app/core": {"text", "std"},
+    "app/platform": {"app/core", "controls", "controls/core", "text", "std", "Qt", "system"},
     "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
-    "app/shell": {"app/lastresort", "app/platform", "controls", "controls/core", "number",
-                  "resources", "text", "std", "Qt", "system"},
+    "app/shell": {"app/core", "app/lastresort", "app/platform", "controls", "controls/core",
+                  "number", "resources", "text", "std", "Qt", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
 # The files that may include one system header beyond their module's table:

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """What reaches the screen, pinned by reviewed pictures: the program on its own
 Xvfb with the tests' fonts, worked by real keys through every state its
-actions reach, at 96, 120 and 192 pixels per inch. In each state the client
-area of the window (the error box's own in that state) must equal, pixel for
-pixel, tests/e2e/pictures/STATE-DPI.png.
+actions reach, at 96, 120 and 192 pixels per inch, and at 96 and 192 the box
+of a bound of 224 digits, whose text breaks into lines. In each state the
+client area of the window (the error box's own in the box states) must
+equal, pixel for pixel, tests/e2e/pictures/STATE-DPI.png.
 
     pictures_e2e.py --exe STAGE/bin/numgen --out DIR CASE
     pictures_e2e.py --list
@@ -29,7 +30,7 @@ import os
 import shutil
 import sys
 
-from harness.numgen import MainWindow
+from harness.numgen import BOUND, MainWindow
 from harness.runner import case, run_on_display
 from harness.screen import Pixels
 from harness.session import Session
@@ -42,13 +43,26 @@ DOCS = os.path.join(HERE, "..", "..", "docs")
 DOCS_PICTURES = {"main-window.png": "opened-96", "about-panel.png": "about-96"}
 # The states whose grab has the focus in the bound box, where the caret blinks.
 CARET_STATES = ("bound", "drawn")
+# The densities with a picture of the box of a long bound, and that bound: a
+# message of 255 characters, the most a box says.
+LONG_BOX_DPIS = (96, 192)
+LONG_BOUND = ("0123456789" * 23)[:224]
 # Large enough for the About panel at 192 dpi (1072 pixels wide, from x = 200).
 SCREEN = (1600, 900)
 
 
-def visit(s, main, picture):
+def answer(s, main, box):
+    """Answers the box with Enter and waits for the main window."""
+    s.key("Return")
+    wait_for("the error box to close",
+             lambda: box.id not in {w.id for w in main.program.windows()})
+    main.win.wait_active()
+
+
+def visit(s, main, picture, long_box):
     """Works the window by keys through its states, from the window as it
-    opens, and calls picture(state, window) in each."""
+    opens, and calls picture(state, window) in each; with long_box last the
+    box of LONG_BOUND."""
     picture("opened", main.win)
     # Over Initialization and the result box to the bound switch, on, back
     # into the bound box.
@@ -62,14 +76,22 @@ def visit(s, main, picture):
     box = main.program.wait_window(exclude=[main.win])
     box.wait_active()
     picture("error", box)
-    s.key("Return")
-    wait_for("the error box to close",
-             lambda: box.id not in {w.id for w in main.program.windows()})
-    main.win.wait_active()
+    answer(s, main, box)
     s.key("Tab", "Tab", "space")  # over the switch to About
     picture("about", main.win)
     s.key("space")  # "<<"
     picture("closed", main.win)
+    if long_box:
+        # The long bound pasted over the bound box's text, and the pointer
+        # off every window again.
+        s.set_clipboard(LONG_BOUND)
+        main.click(BOUND)
+        s.run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+        s.key("ctrl+a", "ctrl+v", "Return")
+        box = main.program.wait_window(exclude=[main.win])
+        box.wait_active()
+        picture("long-error", box)
+        answer(s, main, box)
 
 
 def grab(s, window, state):
@@ -123,7 +145,8 @@ def run(s, exe, dpi, take):
                            f"Xft.dpi:\t{dpi}\n".encode())
     s.dpy.sync()
     main = MainWindow(s, s.start(exe), dpi=dpi)
-    visit(s, main, lambda state, window: take(f"{state}-{dpi}", window, state))
+    visit(s, main, lambda state, window: take(f"{state}-{dpi}", window, state),
+          dpi in LONG_BOX_DPIS)
     main.win.close()
     code = main.program.wait()
     assert code == 0, f"exit code {code}"

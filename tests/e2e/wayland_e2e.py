@@ -15,7 +15,15 @@ weston of the test's own.
             the program with SIGTERM, as a task manager does, which the
             program answers as a close of its window.
 
-Both end with exit code 0. The compositor is each case's session.
+These two end with exit code 0. The compositor is each case's session.
+
+  native_box, xwayland_box
+            the box of the program's shell, which the headless compositor
+            gives no way to bring up by input: a start-up failure of the
+            shell's test program (NUMGEN_SHELL_CHILD) shows the fatal error
+            box, natively and on XWayland. It asks for a dialog's frame, a
+            size of its own that cannot change; closed, the program ends
+            with exit code 1.
 """
 
 import functools
@@ -234,6 +242,74 @@ def native(weston, exe, workdir):
         if program.poll() is None:
             program.kill()
             program.wait()
+
+
+def start_failing_shell(env, workdir):
+    """The shell's test program, whose main window fails as it is made."""
+    child = os.environ["NUMGEN_SHELL_CHILD"]
+    return subprocess.Popen([child], env=dict(env, SHELL_CHILD_SCENARIO="failing-form"), cwd=workdir,
+                            stdout=open(os.path.join(workdir, "numgen.log"), "wb"),
+                            stderr=subprocess.STDOUT)
+
+
+def ended_with_one(program, workdir):
+    try:
+        code = program.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"the program did not end within {DEADLINE:g} s")
+    assert code == 1, f"the program ended with {code}:\n{output(workdir)}"
+
+
+@case(session=Weston)
+def native_box(weston, exe, workdir):
+    program = start_failing_shell(weston.environment(x11=False), workdir)
+    try:
+        wait_for("the box's buffer", lambda: re.search(
+            r'set_title\("Application Error"\)(?s:.*)rq wl_surface@\d+\.attach', weston.text()))
+        minimum = weston.requests("xdg_toplevel.set_min_size")
+        maximum = weston.requests("xdg_toplevel.set_max_size")
+        assert minimum and minimum == maximum and minimum[-1] != "0, 0", \
+            f"the box may be resized: minimum {minimum}, maximum {maximum}"
+        program.send_signal(signal.SIGTERM)
+        ended_with_one(program, workdir)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+@case(session=functools.partial(Weston, xwayland=True))
+def xwayland_box(weston, exe, workdir):
+    program = start_failing_shell(weston.environment(x11=True), workdir)
+    dpy = display.Display(weston.x_display)
+    try:
+        def box():
+            if program.poll() is not None:
+                raise AssertionError(f"exited with {program.poll()}:\n{output(workdir)}")
+            shown = [w for w, name, viewable in x_windows_of(dpy, program.pid)
+                     if name == "Application Error" and viewable]
+            return shown[0] if shown else None
+        window = wait_for("the box on XWayland", box, seen=lambda: x_windows_of(dpy, program.pid))
+        types = window.get_full_property(dpy.intern_atom("_NET_WM_WINDOW_TYPE"), X.AnyPropertyType)
+        types = [dpy.get_atom_name(a) for a in types.value] if types else []
+        assert types[:1] == ["_NET_WM_WINDOW_TYPE_DIALOG"], f"window type {types}"
+        hints = window.get_wm_normal_hints()
+        assert (hints.min_width, hints.min_height) == (hints.max_width, hints.max_height) != (0, 0), \
+            f"size hints {hints}"
+        mwm = window.get_full_property(dpy.intern_atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+        assert mwm and not mwm.value[1] & (8 | 16) and not mwm.value[2] & (32 | 64), \
+            f"Motif hints {list(mwm.value) if mwm else None}: minimise or maximise"
+        protocols = dpy.intern_atom("WM_PROTOCOLS")
+        window.send_event(protocol.event.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [dpy.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+        dpy.flush()
+        ended_with_one(program, workdir)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        dpy.close()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/platform/StopBox.h"
+#include "controls/Cp1251.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -15,7 +18,8 @@ struct SeenBox
 {
     bool isMessageBox = false;
     QString caption;
-    QString text;
+    QString text;      // the program's boxes: their lines joined
+    QStringList lines; // the program's boxes: the lines as laid out
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons; // NoButton for a button of its own
     bool buttonPictures = false;                // a button carries a picture beside its caption
@@ -61,6 +65,11 @@ private:
         if (message) {
             box.isMessageBox = true;
             box.text = message->text();
+            if (auto *stop = dynamic_cast<StopBox *>(message); stop && !stop->Lines().empty()) {
+                for (const Text &line : stop->Lines())
+                    box.lines << ToQString(line);
+                box.text = box.lines.join(QString());
+            }
             box.icon = message->icon();
             for (QAbstractButton *button : message->buttons()) {
                 box.buttons << message->standardButton(button);
