@@ -14,6 +14,9 @@ weston of the test's own.
             no input and no way to send a close of its own, so the case ends
             the program with SIGTERM, as a task manager does, which the
             program answers as a close of its window.
+  scaled    weston alone with an output of scale 2: the window is the layout
+            at 192 pixels per inch in the output's pixels, drawn at that
+            scale, not enlarged by the compositor.
 
 Both end with exit code 0. The compositor is each case's session.
 """
@@ -30,7 +33,7 @@ import tempfile
 from Xlib import X, display, error, protocol
 
 from harness.display import clean_environment, start_session_bus
-from harness.numgen import CAPTION, desktop_entry, title_of
+from harness.numgen import CAPTION, client_size, desktop_entry, title_of
 from harness.program import log_text
 from harness.runner import case, run_on_display
 from harness.waits import DEADLINE, Timeout, wait_for
@@ -40,9 +43,10 @@ class Weston:
     """A headless weston on a socket in a runtime folder of its own. Its log
     records every request and event of its clients (the "proto" scope)."""
 
-    def __init__(self, workdir, xwayland=False):
+    def __init__(self, workdir, xwayland=False, scale=1):
         self.workdir = workdir
         self.xwayland = xwayland
+        self.scale = scale
         self.runtime = None
         self.socket = "wayland-numgen"
         self.log = os.path.join(workdir, "weston.log")
@@ -61,6 +65,8 @@ class Weston:
                 "--no-config", "--idle-time=0", f"--log={self.log}", "--logger-scopes=log,proto"]
         if self.xwayland:
             argv.append("--xwayland")
+        if self.scale != 1:
+            argv.append(f"--scale={self.scale}")
         # The programs get a home, fonts and session bus of their own, as on
         # the X displays of the harness.
         self.base_env = clean_environment(self.workdir)
@@ -228,6 +234,35 @@ def native(weston, exe, workdir):
         wait_for("the window's first buffer", lambda: re.search(
             r"set_app_id\(\"" + re.escape(desktop_id) + r"\"\)(?s:.*)rq wl_surface@\d+\.attach",
             weston.text()))
+        program.send_signal(signal.SIGTERM)
+        finished(program, workdir)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+@case(session=functools.partial(Weston, scale=2))
+def scaled(weston, exe, workdir):
+    # Qt's own title bar, drawn into the window's surface, is left out, so
+    # that the surface is the client area.
+    env = dict(weston.environment(x11=False), QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+    program = start(exe, env, workdir)
+    try:
+        wait_for("the window's first buffer", lambda: program.poll() is None and re.search(
+            r"rq xdg_toplevel@\d+\.set_title(?s:.*)rq wl_surface@\d+\.attach", weston.text()),
+            seen=lambda: output(workdir))
+        # A surface's size is in whole units of the output's scale, so an odd
+        # length of the layout comes out one pixel longer.
+        want = tuple(weston.scale * -(-length // weston.scale) for length in client_size(192))
+        geometry = [int(v) for v in weston.requests("xdg_surface.set_window_geometry")[-1].split(",")]
+        seen = tuple(weston.scale * v for v in geometry[2:])
+        assert seen == want, f"window {seen[0]} x {seen[1]} in the output's pixels, want {want}"
+        scales = set(weston.requests("wl_surface.set_buffer_scale"))
+        assert scales == {str(weston.scale)}, f"buffer scales {scales}"
+        buffers = [tuple(int(v) for v in args.split(",")[2:4])
+                   for args in weston.requests("wl_shm_pool.create_buffer")]
+        assert buffers and buffers[0] == want, f"buffers {buffers}, want {want}"
         program.send_signal(signal.SIGTERM)
         finished(program, workdir)
     finally:
