@@ -110,12 +110,20 @@ class Weston:
     def text(self):
         return log_text(self.log)
 
-    def requests(self, request):
+    def requests(self, request, client=r"\S+"):
         """The arguments of every request of that name in the log, such as
-        "xdg_toplevel.set_app_id"."""
+        "xdg_toplevel.set_app_id", of every client or of the one given."""
         interface, name = request.split(".")
-        pattern = rf"\] client \S+ rq {interface}@\d+\.{name}\((.*)\)$"
+        pattern = rf"\] client {client} rq {interface}@\d+\.{name}\((.*)\)$"
         return re.findall(pattern, self.text(), re.M)
+
+    def client(self, request, arguments):
+        """The client that made that request with those arguments, as the log
+        names it; None before it has."""
+        interface, name = request.split(".")
+        pattern = rf"\] client (\S+) rq {interface}@\d+\.{name}\({re.escape(arguments)}\)$"
+        found = re.search(pattern, self.text(), re.M)
+        return found and found.group(1)
 
     def environment(self, x11):
         env = dict(self.base_env, WAYLAND_DISPLAY=self.socket)
@@ -249,19 +257,21 @@ def scaled(weston, exe, workdir):
     env = dict(weston.environment(x11=False), QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
     program = start(exe, env, workdir)
     try:
-        wait_for("the window's first buffer", lambda: program.poll() is None and re.search(
-            r"rq xdg_toplevel@\d+\.set_title(?s:.*)rq wl_surface@\d+\.attach", weston.text()),
-            seen=lambda: output(workdir))
+        # The compositor's own shell is a client too, with buffers of its own.
+        client = wait_for("the program's window", lambda: program.poll() is None and weston.client(
+            "xdg_toplevel.set_title", f'"{CAPTION}"'), seen=lambda: output(workdir))
+        wait_for("the window's first buffer", lambda: program.poll() is None and weston.requests(
+            "wl_surface.attach", re.escape(client)), seen=lambda: output(workdir))
         # A surface's size is in whole units of the output's scale, so an odd
         # length of the layout comes out one pixel longer.
         want = tuple(weston.scale * -(-length // weston.scale) for length in client_size(192))
-        geometry = [int(v) for v in weston.requests("xdg_surface.set_window_geometry")[-1].split(",")]
-        seen = tuple(weston.scale * v for v in geometry[2:])
+        geometry = weston.requests("xdg_surface.set_window_geometry", re.escape(client))
+        seen = tuple(weston.scale * int(v) for v in geometry[-1].split(",")[2:])
         assert seen == want, f"window {seen[0]} x {seen[1]} in the output's pixels, want {want}"
-        scales = set(weston.requests("wl_surface.set_buffer_scale"))
+        scales = set(weston.requests("wl_surface.set_buffer_scale", re.escape(client)))
         assert scales == {str(weston.scale)}, f"buffer scales {scales}"
         buffers = [tuple(int(v) for v in args.split(",")[2:4])
-                   for args in weston.requests("wl_shm_pool.create_buffer")]
+                   for args in weston.requests("wl_shm_pool.create_buffer", re.escape(client))]
         assert buffers and buffers[0] == want, f"buffers {buffers}, want {want}"
         program.send_signal(signal.SIGTERM)
         finished(program, workdir)
