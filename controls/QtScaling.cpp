@@ -42,7 +42,7 @@ template <class Use> void ForEachScreenFactor(const QString &spec, Use use)
         const qsizetype equals = entry.lastIndexOf(u'=');
         bool ok = false;
         const double factor = entry.mid(equals + 1).toDouble(&ok);
-        if (!ok || !(factor > 0))
+        if (!ok || !(factor > 0) || !std::isfinite(factor))
             continue;
         ++place;
         use(place, equals < 0 ? QStringView() : entry.left(equals), factor);
@@ -153,6 +153,11 @@ QtUnscaledStart UnscaledStart(const QtScalingRequest &request, int windowSystemR
     else if (platformDotsPerInch > 0)
         multiplier = QtScaledDensity(request, {platformDotsPerInch, ratio, QString(), 0}) /
                      platformDotsPerInch;
+    // A density that no layout is drawn at asks for nothing; Qt's own
+    // arithmetic would overflow on the way.
+    const double density = multiplier * BaseDotsPerInch;
+    if (!(density >= 1 && density <= MostDensity))
+        multiplier = 1;
     return {multiplier / ratio, 1 / multiplier};
 }
 

@@ -13,6 +13,9 @@ class QScreen;
 // QT_ENABLE_HIGHDPI_SCALING=0, and the window system's own pixel ratio (a
 // Wayland output's scale). Qt 6 no longer reads QT_AUTO_SCREEN_SCALE_FACTOR.
 
+// The densest display the layout is scaled for.
+inline constexpr double MostDensity = 32767;
+
 // What the environment asks of Qt's scaling, as Qt reads it.
 struct QtScalingRequest
 {

@@ -56,7 +56,7 @@ int DisplayDensity()
     const double density =
         QtScaledDensity(askedOfQt.value_or(QtScalingRequest{}), started.PlatformFacts(*screen)) /
         screen->devicePixelRatio();
-    if (!(density >= 1 && density <= INT16_MAX))
+    if (!(density >= 1 && density <= MostDensity))
         return DesignDensity;
     return static_cast<int>(std::lround(density));
 }

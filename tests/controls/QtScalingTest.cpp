@@ -72,6 +72,8 @@ const DensityCase Cases[] = {
     {"ZeroScaleFactorIsNoRequest", {{"QT_FONT_DPI", "120"}, {"QT_SCALE_FACTOR", "0"}}, 120},
     {"NegativeScaleFactorIsNoRequest", {{"QT_SCALE_FACTOR", "-2"}}, 96},
     {"InfiniteScaleFactorIsNoRequest", {{"QT_SCALE_FACTOR", "inf"}}, 96},
+    {"HugeScaleFactorIsNoRequest", {{"QT_SCALE_FACTOR", "1e300"}}, 96},
+    {"InfiniteScreenFactorIsNoRequest", {{"QT_SCREEN_SCALE_FACTORS", "inf"}}, 96},
 };
 
 const char *const Variables[] = {
