@@ -35,10 +35,10 @@ constexpr int MostScreens = 16;
 // Calls use(place, name, factor) for each valid entry of QT_SCREEN_SCALE_FACTORS:
 // "factor" for the screen at its place among the valid entries, or
 // "name=factor" (name not null).
-template <class Use> void ForEachScreenFactor(const QString &spec, Use use)
+template <class Use> void ForEachScreenFactor(const QString &list, Use use)
 {
     int place = -1;
-    for (const QStringView entry : QStringView(spec).split(u';')) {
+    for (const QStringView entry : QStringView(list).split(u';')) {
         const qsizetype equals = entry.lastIndexOf(u'=');
         bool ok = false;
         const double factor = entry.mid(equals + 1).toDouble(&ok);
@@ -51,10 +51,10 @@ template <class Use> void ForEachScreenFactor(const QString &spec, Use use)
 
 // The factor that QT_SCREEN_SCALE_FACTORS gives the screen; a later entry
 // overrides an earlier one.
-std::optional<double> ScreenFactor(const QString &spec, const QtScreenFacts &screen)
+std::optional<double> ScreenFactor(const QString &list, const QtScreenFacts &screen)
 {
     std::optional<double> found;
-    ForEachScreenFactor(spec, [&](int place, QStringView name, double factor) {
+    ForEachScreenFactor(list, [&](int place, QStringView name, double factor) {
         if (name.isNull() ? place == screen.index : name == screen.name)
             found = factor;
     });

@@ -122,8 +122,9 @@ public:
                 if (pending_.size() >= size) {
                     Message message{header[0], header[1] & 0xffff,
                                     std::vector<Word>((size - HeaderBytes) / sizeof(Word))};
-                    std::memcpy(message.arguments.data(), pending_.data() + HeaderBytes,
-                                size - HeaderBytes);
+                    if (!message.arguments.empty()) // wl_output's done carries none
+                        std::memcpy(message.arguments.data(), pending_.data() + HeaderBytes,
+                                    size - HeaderBytes);
                     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(size));
                     return message;
                 }
