@@ -234,6 +234,35 @@ void CloseSetUpConnection()
     setUpConnection = nullptr;
 }
 
+int SetUpXftDotsPerInch()
+{
+    if (!setUpConnection || xcb_connection_has_error(setUpConnection))
+        return 0;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(setUpConnection)).data;
+    if (!screen)
+        return 0;
+    // The whole property, as many 4-byte units as a request can ask for.
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        setUpConnection,
+        xcb_get_property(setUpConnection, false, screen->root, XCB_ATOM_RESOURCE_MANAGER,
+                         XCB_ATOM_STRING, 0, UINT32_MAX / 4),
+        nullptr);
+    if (!reply)
+        return 0;
+    const QByteArray resources(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+    std::free(reply);
+    int dotsPerInch = 96; // Qt's when the resource is missing
+    const QByteArray key = "Xft.dpi:\t";
+    for (const QByteArray &line : resources.split('\n')) {
+        bool ok = false;
+        const int value = line.startsWith(key) ? line.mid(key.size()).toInt(&ok) : 0;
+        if (ok && value > 0)
+            dotsPerInch = value;
+    }
+    return dotsPerInch;
+}
+
 void EndUnlessScreenPaintable(ExitCode code)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -33,6 +33,10 @@
 void EndUnlessXDisplayAnswers(ExitCode exitCode);
 void CloseSetUpConnection();
 
+// The X resource Xft.dpi as Qt reads it, asked through that connection while
+// it is open: 96 where the resource is not set, 0 without the connection.
+int SetUpXftDotsPerInch();
+
 // Sets up the endings for a display that goes away; call before the
 // application object exists and before the stack-overflow handler is
 // installed (that one passes the faults that are not its own on to this).

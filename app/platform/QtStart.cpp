@@ -3,12 +3,13 @@
 
 #include "app/platform/DesktopIdentity.h"
 #include "app/platform/ProgramName.h"
+#include "app/platform/WindowSystem.h"
 #include "controls/Scaling.h"
 
 QtCommandLine::QtCommandLine(std::string name) : name_(name.empty() ? ProgramName : std::move(name))
 {
     arguments_[0] = name_.data();
-    SwitchOffQtScaling();
+    SwitchOffQtScaling(WindowSystemPixelRatio(), PlatformDotsPerInch);
 }
 
 QtApplication::QtApplication(std::string name)

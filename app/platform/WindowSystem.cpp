@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/platform/WindowSystem.h"
 
+#include "app/platform/DisplayWatch.h"
 #include "app/platform/ExecutablePath.h"
 #include "app/platform/ProgramName.h"
+#include "app/platform/WaylandOutput.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -53,6 +55,12 @@ bool WaylandDisplayAnswers(const QByteArray &display)
     return answers;
 }
 
+// The platform that Qt tries first, without its options.
+QByteArray FirstPlatform()
+{
+    return Variable(PlatformVariable).split(';').first().split(':').first().trimmed();
+}
+
 std::string WhyNot(const QByteArray &platform)
 {
     if (platform == "xcb") {
@@ -88,6 +96,33 @@ bool ChooseWindowSystem()
     // can connect.
     qputenv(PlatformVariable, platforms.join(';'));
     return true;
+}
+
+int WindowSystemPixelRatio()
+{
+    // A connection handed down by the parent (WAYLAND_SOCKET) is Qt's alone.
+    if (!FirstPlatform().startsWith("wayland") || !Variable("WAYLAND_SOCKET").isEmpty())
+        return 1;
+    QByteArray display = Variable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = "wayland-0";
+    return WaylandOutputScale(WaylandSocketPath(display));
+}
+
+int PlatformDotsPerInch()
+{
+    bool ok = false;
+    const int forced = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
+    if (ok && forced > 0)
+        return forced;
+    const QByteArray first = FirstPlatform();
+    if (first.startsWith("wayland")) {
+        const int wayland = qEnvironmentVariableIntValue("QT_WAYLAND_FORCE_DPI", &ok);
+        return ok && wayland > 0 ? wayland : 96;
+    }
+    if (first == "xcb")
+        return SetUpXftDotsPerInch();
+    return 0;
 }
 
 std::string WindowSystemFailure()

@@ -16,6 +16,16 @@
 // display to start on at all.
 bool ChooseWindowSystem();
 
+// The ratio by which the window system itself scales what Qt draws, where
+// Qt is to start on native Wayland: the scale of the compositor's first
+// output (WaylandOutput.h). 1 elsewhere. Call after ChooseWindowSystem().
+int WindowSystemPixelRatio();
+
+// The logical density that Qt's platform will report, as far as it is known
+// before Qt starts: QT_FONT_DPI, else on native Wayland QT_WAYLAND_FORCE_DPI or
+// 96, on X11 Xft.dpi (SetUpXftDotsPerInch); 0 where unknown.
+int PlatformDotsPerInch();
+
 // One line that says why no window system could be reached, for standard
 // error: the program's name, then for each window system that was tried what
 // stood in the way.

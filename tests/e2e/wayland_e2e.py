@@ -14,6 +14,9 @@ weston of the test's own.
             no input and no way to send a close of its own, so the case ends
             the program with SIGTERM, as a task manager does, which the
             program answers as a close of its window.
+  scaled    weston alone with an output of scale 2: the window is the layout
+            at 192 pixels per inch in the output's pixels, drawn at that
+            scale, not enlarged by the compositor.
 
 These two end with exit code 0. The compositor is each case's session.
 
@@ -38,7 +41,7 @@ import tempfile
 from Xlib import X, display, error, protocol
 
 from harness.display import clean_environment, start_session_bus
-from harness.numgen import CAPTION, desktop_entry, title_of
+from harness.numgen import CAPTION, client_size, desktop_entry, title_of
 from harness.program import log_text
 from harness.runner import case, run_on_display
 from harness.waits import DEADLINE, Timeout, wait_for
@@ -48,9 +51,10 @@ class Weston:
     """A headless weston on a socket in a runtime folder of its own. Its log
     records every request and event of its clients (the "proto" scope)."""
 
-    def __init__(self, workdir, xwayland=False):
+    def __init__(self, workdir, xwayland=False, scale=1):
         self.workdir = workdir
         self.xwayland = xwayland
+        self.scale = scale
         self.runtime = None
         self.socket = "wayland-numgen"
         self.log = os.path.join(workdir, "weston.log")
@@ -69,6 +73,8 @@ class Weston:
                 "--no-config", "--idle-time=0", f"--log={self.log}", "--logger-scopes=log,proto"]
         if self.xwayland:
             argv.append("--xwayland")
+        if self.scale != 1:
+            argv.append(f"--scale={self.scale}")
         # The programs get a home, fonts and session bus of their own, as on
         # the X displays of the harness.
         self.base_env = clean_environment(self.workdir)
@@ -112,12 +118,20 @@ class Weston:
     def text(self):
         return log_text(self.log)
 
-    def requests(self, request):
+    def requests(self, request, client=r"\S+"):
         """The arguments of every request of that name in the log, such as
-        "xdg_toplevel.set_app_id"."""
+        "xdg_toplevel.set_app_id", of every client or of the one given."""
         interface, name = request.split(".")
-        pattern = rf"\] client \S+ rq {interface}@\d+\.{name}\((.*)\)$"
+        pattern = rf"\] client {client} rq {interface}@\d+\.{name}\((.*)\)$"
         return re.findall(pattern, self.text(), re.M)
+
+    def client(self, request, arguments):
+        """The client that made that request with those arguments, as the log
+        names it; None before it has."""
+        interface, name = request.split(".")
+        pattern = rf"\] client (\S+) rq {interface}@\d+\.{name}\({re.escape(arguments)}\)$"
+        found = re.search(pattern, self.text(), re.M)
+        return found and found.group(1)
 
     def environment(self, x11):
         env = dict(self.base_env, WAYLAND_DISPLAY=self.socket)
@@ -272,6 +286,37 @@ def native_box(weston, exe, workdir):
             f"the box may be resized: minimum {minimum}, maximum {maximum}"
         program.send_signal(signal.SIGTERM)
         ended_with_one(program, workdir)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+@case(session=functools.partial(Weston, scale=2))
+def scaled(weston, exe, workdir):
+    # Qt's own title bar, drawn into the window's surface, is left out, so
+    # that the surface is the client area.
+    env = dict(weston.environment(x11=False), QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+    program = start(exe, env, workdir)
+    try:
+        # The compositor's own shell is a client too, with buffers of its own.
+        client = wait_for("the program's window", lambda: program.poll() is None and weston.client(
+            "xdg_toplevel.set_title", f'"{CAPTION}"'), seen=lambda: output(workdir))
+        wait_for("the window's first buffer", lambda: program.poll() is None and weston.requests(
+            "wl_surface.attach", re.escape(client)), seen=lambda: output(workdir))
+        # A surface's size is in whole units of the output's scale, so an odd
+        # length of the layout comes out one pixel longer.
+        want = tuple(weston.scale * -(-length // weston.scale) for length in client_size(192))
+        geometry = weston.requests("xdg_surface.set_window_geometry", re.escape(client))
+        seen = tuple(weston.scale * int(v) for v in geometry[-1].split(",")[2:])
+        assert seen == want, f"window {seen[0]} x {seen[1]} in the output's pixels, want {want}"
+        scales = set(weston.requests("wl_surface.set_buffer_scale", re.escape(client)))
+        assert scales == {str(weston.scale)}, f"buffer scales {scales}"
+        buffers = [tuple(int(v) for v in args.split(",")[2:4])
+                   for args in weston.requests("wl_shm_pool.create_buffer", re.escape(client))]
+        assert buffers and buffers[0] == want, f"buffers {buffers}, want {want}"
+        program.send_signal(signal.SIGTERM)
+        finished(program, workdir)
     finally:
         if program.poll() is None:
             program.kill()

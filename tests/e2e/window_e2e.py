@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The main window as it opens: its caption, place, size, icon and
-application id, the About panel, and the window at 120 pixels per inch.
+application id, the About panel, the window at 120 pixels per inch, and at
+the density of each way a desktop or a user asks Qt programs for one.
 
     window_e2e.py CASE --exe STAGE/bin/numgen --out DIR   (--list: the cases)
 """
@@ -10,7 +11,8 @@ import os
 
 from harness.numgen import (ABOUT, ABOUT_OUTER, ABOUT_WIDTH, CAPTION, CLIENT_SIZE, CLOSED_OUTER,
                             CLOSED_WIDTH, FRAME_H, FRAME_W, MainWindow, ORIGIN, START,
-                            client_width, desktop_entry, title_of)
+                            client_size, client_width, desktop_entry, empty_edges, text_inks,
+                            title_of)
 from harness.runner import case, run_on_display
 from harness.waits import wait_for
 
@@ -96,6 +98,72 @@ def dpi120(s, exe, out):
         main.click(ABOUT)
         wait_for(f"the scaled width {width}", lambda: main.win.client_rect()[2] == width,
                  seen=main.win.client_rect)
+
+
+# Xft.dpi, the environment, and the density that Qt 6.4 itself scales to
+# there: what a plain Qt program reports as its logical dots per inch times
+# its device pixel ratio.
+DENSITIES = [
+    (120, {}, 120),
+    (144, {}, 144),
+    (96, {"QT_SCALE_FACTOR": "2"}, 192),
+    (96, {"QT_SCALE_FACTOR": "1.25"}, 120),
+    (96, {"QT_SCALE_FACTOR": "1.5"}, 144),
+    # Plasma on X11 at 200 %; Xvfb's one screen is named "screen".
+    (192, {"QT_SCREEN_SCALE_FACTORS": "screen=2;"}, 192),
+    (96, {"QT_SCREEN_SCALE_FACTORS": "2"}, 192),
+    # Qt 5's switch, which Qt 6 no longer reads.
+    (120, {"QT_AUTO_SCREEN_SCALE_FACTOR": "0"}, 120),
+]
+# The ink (width, height) of "Результат:" in font A and of "About" in font B
+# at each density, where font A's character height is 17, 22 and 27 pixels
+# and font B's 15, 18 and 21; those at 120 and 192 are the reference
+# pictures' (opened-120.png, opened-192.png). Where Qt's own scaling factors
+# are in play, even ones that come to 1, Qt draws text without hinting,
+# which moves an edge of the ink by a pixel at most; a character a pixel
+# higher or lower widens or narrows either text by more than 2.
+TEXT_INKS = {120: ((71, 15), (36, 10)), 144: ((92, 19), (44, 13)), 192: ((114, 24), (52, 14))}
+HINTING_SLACK = 1
+
+
+def inks_match(seen, wanted):
+    """Whether each text's ink is its size within the slack."""
+    return all(ink is not None and all(abs(a - b) <= HINTING_SLACK for a, b in zip(ink, size))
+               for ink, size in zip(seen, wanted))
+
+
+@case()
+def densities(s, exe, out):
+    """At each density that the desktop or the user asks for, the window has
+    the client size of the layout scaled to it, its place at 200, 103, no
+    scroll bar, and its texts in the fonts scaled to it."""
+    faults = []
+    for number, (dpi, variables, density) in enumerate(DENSITIES):
+        s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8,
+                               f"Xft.dpi:\t{dpi}\n".encode())
+        s.dpy.sync()
+        main = MainWindow(s, s.start(exe, env=dict(s.env, **variables)), dpi=density)
+        asked = f"Xft.dpi {dpi} {variables}"
+        x, y, w, h = main.win.client_rect()
+        if (w, h) != client_size(density):
+            faults.append(f"{asked}: client area {w} x {h}, want {client_size(density)}")
+        if main.win.outer_rect()[:2] != ORIGIN:
+            faults.append(f"{asked}: outer top-left {main.win.outer_rect()[:2]}, want {ORIGIN}")
+        pixels = s.pixels((x, y, w, h), settled=True)
+        stray = empty_edges(pixels, density)
+        if stray:
+            faults.append(f"{asked}: {len(stray)} pixels along the right and bottom edges are "
+                          f"not the window's grey (a scroll bar?), the first at {stray[0]}")
+        inks = text_inks(pixels, density)
+        if not inks_match(inks, TEXT_INKS[density]):
+            faults.append(f"{asked}: the texts in font A and B have inks {inks}, want "
+                          f"{TEXT_INKS[density]}")
+        main.shoot(os.path.join(out, f"density-{number}.png"))
+        main.win.close()
+        code = main.program.wait()
+        if code != 0:
+            faults.append(f"{asked}: exit code {code}")
+    return faults
 
 
 if __name__ == "__main__":

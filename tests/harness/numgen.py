@@ -46,6 +46,13 @@ def client_width(outer, dpi):
     return scaled(ORIGIN[0] + outer, dpi) - scaled(ORIGIN[0], dpi) - FRAME_W
 
 
+def client_size(dpi):
+    """The client area's size as the window opens at dpi."""
+    outer_w, outer_h = CLIENT_SIZE[0] + FRAME_W, CLIENT_SIZE[1] + FRAME_H
+    return (client_width(outer_w, dpi),
+            scaled(ORIGIN[1] + outer_h, dpi) - scaled(ORIGIN[1], dpi) - FRAME_H)
+
+
 class MainWindow:
     """The numgen main window, seen and worked from outside."""
 
@@ -84,6 +91,46 @@ class MainWindow:
 
     def shoot(self, path):
         return self.s.screenshot(path, self.win.outer_rect(), settled=True)
+
+
+# Where nothing is drawn at 96 pixels per inch but the window's grey, along
+# the client area's right and bottom edges: right of the picture and the
+# About button, below the row of buttons. A scroll bar would show there.
+EMPTY_RIGHT_FROM, EMPTY_BELOW_FROM = 322, 122
+# Where a text in each font is alone in the window as it opens: "Результат:"
+# in font A (Label1, up to the result box's frame) and "About" in font B,
+# inside Button1's frame and bevel. (left, top, right, bottom) at 96 pixels
+# per inch; the inset keeps the bevel out at any density.
+TEXT_IN_FONT_A = (16, 58, 95, 88)
+TEXT_IN_FONT_B = (256, 96, 321, 121)
+FRAME_INSET = 4
+
+
+def empty_edges(pixels, dpi):
+    """The pixels along the right and bottom edges of a grab of the client
+    area that are not the window's grey: none unless a scroll bar shows."""
+    right, below = scaled(EMPTY_RIGHT_FROM, dpi), scaled(EMPTY_BELOW_FROM, dpi)
+    return [(x, y) for y in range(pixels.height) for x in range(pixels.width)
+            if (x >= right or y >= below) and pixels.at(x, y) != GREY]
+
+
+def ink_size(pixels, rect, dpi, inset=0):
+    """Width and height of what is dark (the text's ink) inside rect, given at
+    96 pixels per inch, of a grab of the client area."""
+    left, top, right, bottom = (scaled(v, dpi) for v in rect)
+    margin = scaled(inset, dpi)
+    dark = [(x, y) for y in range(top + margin, bottom - margin)
+            for x in range(left + margin, right - margin) if max(pixels.at(x, y)) < 100]
+    if not dark:
+        return None
+    xs, ys = [x for x, _ in dark], [y for _, y in dark]
+    return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def text_inks(pixels, dpi):
+    """The ink sizes of the texts in font A and font B as the window opens."""
+    return (ink_size(pixels, TEXT_IN_FONT_A, dpi),
+            ink_size(pixels, TEXT_IN_FONT_B, dpi, FRAME_INSET))
 
 
 def centre(rect):
