@@ -3,10 +3,7 @@
 
 #include <QFile>
 
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(Q_OS_MACOS)
+#if defined(Q_OS_MACOS)
 #include <mach-o/dyld.h>
 #else
 #include <unistd.h>
@@ -14,15 +11,7 @@
 
 QString ExecutablePath()
 {
-#if defined(Q_OS_WIN)
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
-        if (length < buffer.size())
-            return QString::fromWCharArray(buffer.data(), int(length));
-        buffer.resize(buffer.size() * 2);
-    }
-#elif defined(Q_OS_MACOS)
+#if defined(Q_OS_MACOS)
     uint32_t size = 0;
     _NSGetExecutablePath(nullptr, &size);
     QByteArray buffer(qsizetype(size), '\0');

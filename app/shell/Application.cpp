@@ -7,18 +7,13 @@
 #include "app/shell/ApplicationTitle.h"
 #include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
-#include "controls/core/Guard.h"
 #include "controls/Picture.h"
+#include "controls/core/Guard.h"
 #include "resources/Pictures.h"
 
 #include <QIcon>
 
 #include <string>
-
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#endif
 
 TApplication *Application = nullptr;
 
@@ -81,13 +76,6 @@ void TApplication::ShowMainForm()
         mainForm_->setWindowState(Qt::WindowNoState);
         showMainForm_();
     }
-#if defined(Q_OS_WIN)
-    // Windows applies the start-up show command to a program's first shown
-    // window in place of the one asked for; the second call is obeyed.
-    const auto window = reinterpret_cast<HWND>(mainForm_->winId());
-    if (IsIconic(window) || IsZoomed(window))
-        ShowWindow(window, SW_SHOWNORMAL);
-#endif
     SetTaskName(mainForm_, ApplicationTitle());
 }
 
