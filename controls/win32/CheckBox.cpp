@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "controls/CheckBox.h"
+
+#include "controls/Look.h"
+#include "controls/Win.h"
+
+#include <array>
+
+namespace {
+constexpr int BoxSide = 13;
+// Between the box and the caption.
+constexpr int CaptionGap = 4;
+// The check mark's pixels inside the box's white square, row by row from
+// its top-left corner (bit x set: column x is black).
+constexpr std::array<unsigned, 9> CheckMark = {0b000000000, 0b000000000, 0b100000000,
+                                               0b110000000, 0b111000110, 0b011101110,
+                                               0b001111100, 0b000111000, 0b000010000};
+constexpr TColour FocusDot{0, 0, 0};
+
+HBRUSH FaceBrush()
+{
+    static const HBRUSH brush = CreateSolidBrush(ColourRef(Colours::FormBackground));
+    return brush;
+}
+} // namespace
+
+TCheckBox::TCheckBox(TForm &owner) : TControl(owner, true)
+{
+    CreateHandle(L"BUTTON", BS_AUTOCHECKBOX);
+}
+
+bool TCheckBox::Checked() const
+{
+    return Handle() && SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TCheckBox::ShowCaption(const Text &caption)
+{
+    if (Handle())
+        SetWindowTextW(Handle(), ToWide(caption).c_str());
+}
+
+void TCheckBox::Notified(unsigned code)
+{
+    if (code == BN_CLICKED)
+        Click();
+}
+
+TControl::MessageResult TCheckBox::ControlColour(HDC dc)
+{
+    SetTextColor(dc, ColourRef(Colours::FontColor));
+    SetBkColor(dc, ColourRef(Colours::FormBackground));
+    return reinterpret_cast<MessageResult>(FaceBrush());
+}
+
+TControl::MessageResult TCheckBox::Message(unsigned message, MessageParam wParam,
+                                           MessageData lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        PaintFace(dc);
+        EndPaint(Handle(), &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case BM_SETCHECK:
+    case BM_SETSTATE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+        // The class draws its own face at once on these; the program's
+        // face goes over it.
+        const MessageResult result = TControl::Message(message, wParam, lParam);
+        if (Handle()) {
+            HDC dc = GetDC(Handle());
+            PaintFace(dc);
+            ReleaseDC(Handle(), dc);
+        }
+        return result;
+    }
+    default:
+        return TControl::Message(message, wParam, lParam);
+    }
+}
+
+void TCheckBox::PaintFace(HDC dc) const
+{
+    const int width = Width(), height = Height();
+    Look::FillRectangle(dc, {0, 0, width, height}, ColourRef(Colours::FormBackground));
+    const int top = (height - BoxSide) / 2;
+    const Look::TRect box{0, top, BoxSide, top + BoxSide};
+    Look::DrawFrame3D(dc, box, ColourRef(Colours::ButtonShadow),
+                      ColourRef(Colours::ButtonHighlight));
+    Look::DrawFrame3D(dc, {1, top + 1, BoxSide - 1, top + BoxSide - 1},
+                      ColourRef(Colours::DarkShadow), ColourRef(Colours::ButtonFace));
+    const LRESULT state = SendMessageW(Handle(), BM_GETSTATE, 0, 0);
+    // Pressed, the box is grey until the button is let go.
+    Look::FillRectangle(dc, {2, top + 2, BoxSide - 2, top + BoxSide - 2},
+                        ColourRef(state & BST_PUSHED ? Colours::ButtonFace : Colours::WindowColor));
+    if (state & BST_CHECKED) {
+        for (int row = 0; row < int(CheckMark.size()); ++row)
+            for (int column = 0; column < 9; ++column)
+                if (CheckMark[row] & (1u << column))
+                    SetPixelV(dc, 2 + column, top + 2 + row, ColourRef(Colours::DarkShadow));
+    }
+
+    const HGDIOBJ old = SelectObject(dc, Font());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring caption = ToWide(Caption());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.data(), int(caption.size()), &size);
+    const int left = BoxSide + CaptionGap;
+    const int textTop = (height - int(metrics.tmHeight)) / 2;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourRef(Enabled() ? Colours::FontColor : Colours::GrayText));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutW(dc, left, textTop, 0, nullptr, caption.data(), UINT(caption.size()), nullptr);
+    SelectObject(dc, old);
+    if (GetFocus() == Handle()) {
+        // A dotted frame round the caption, one pixel out.
+        const RECT r{left - 1, textTop - 1, left + int(size.cx) + 1,
+                     textTop + int(metrics.tmHeight) + 1};
+        for (int x = r.left; x < r.right; x += 2) {
+            SetPixelV(dc, x, r.top, ColourRef(FocusDot));
+            SetPixelV(dc, x, r.bottom - 1, ColourRef(FocusDot));
+        }
+        for (int y = r.top; y < r.bottom; y += 2) {
+            SetPixelV(dc, r.left, y, ColourRef(FocusDot));
+            SetPixelV(dc, r.right - 1, y, ColourRef(FocusDot));
+        }
+    }
+}
