@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "controls/CheckBox.h"
 
+#include "controls/Form.h"
 #include "controls/Look.h"
+#include "controls/Scaling.h"
 #include "controls/Win.h"
 
 #include <array>
 
 namespace {
+// The box's side and the gap between the box and the caption, at 96 pixels
+// per inch; they scale with the form's density, the box's lines stay one
+// pixel wide.
 constexpr int BoxSide = 13;
-// Between the box and the caption.
 constexpr int CaptionGap = 4;
-// The check mark's pixels inside the box's white square, row by row from
-// its top-left corner (bit x set: column x is black).
-constexpr std::array<unsigned, 9> CheckMark = {0b000000000, 0b000000000, 0b100000000,
-                                               0b110000000, 0b111000110, 0b011101110,
-                                               0b001111100, 0b000111000, 0b000010000};
+// The check mark's pixels inside the box's white square at 96 pixels per
+// inch, row by row from its top-left corner (bit x set: column x is black);
+// a larger square shows each of them as a block.
+constexpr int MarkSide = 9;
+constexpr std::array<unsigned, MarkSide> CheckMark = {0b000000000, 0b000000000, 0b100000000,
+                                                      0b110000000, 0b111000110, 0b011101110,
+                                                      0b001111100, 0b000111000, 0b000010000};
 constexpr TColour FocusDot{0, 0, 0};
 
 HBRUSH FaceBrush()
@@ -95,22 +101,25 @@ TControl::MessageResult TCheckBox::Message(unsigned message, MessageParam wParam
 void TCheckBox::PaintFace(HDC dc) const
 {
     const int width = Width(), height = Height();
+    const int density = Owner().PixelsPerInch();
+    const int side = ScaleEdge(BoxSide, density);
+    const int inside = side - 4;
     Look::FillRectangle(dc, {0, 0, width, height}, ColourRef(Colours::FormBackground));
-    const int top = (height - BoxSide) / 2;
-    const Look::TRect box{0, top, BoxSide, top + BoxSide};
+    const int top = (height - side) / 2;
+    const Look::TRect box{0, top, side, top + side};
     Look::DrawFrame3D(dc, box, ColourRef(Colours::ButtonShadow),
                       ColourRef(Colours::ButtonHighlight));
-    Look::DrawFrame3D(dc, {1, top + 1, BoxSide - 1, top + BoxSide - 1},
-                      ColourRef(Colours::DarkShadow), ColourRef(Colours::ButtonFace));
+    Look::DrawFrame3D(dc, {1, top + 1, side - 1, top + side - 1}, ColourRef(Colours::DarkShadow),
+                      ColourRef(Colours::ButtonFace));
     const LRESULT state = SendMessageW(Handle(), BM_GETSTATE, 0, 0);
     // Pressed, the box is grey until the button is let go.
-    Look::FillRectangle(dc, {2, top + 2, BoxSide - 2, top + BoxSide - 2},
+    Look::FillRectangle(dc, {2, top + 2, side - 2, top + side - 2},
                         ColourRef(state & BST_PUSHED ? Colours::ButtonFace : Colours::WindowColor));
     if (state & BST_CHECKED) {
-        for (int row = 0; row < int(CheckMark.size()); ++row)
-            for (int column = 0; column < 9; ++column)
-                if (CheckMark[row] & (1u << column))
-                    SetPixelV(dc, 2 + column, top + 2 + row, ColourRef(Colours::DarkShadow));
+        for (int y = 0; y < inside; ++y)
+            for (int x = 0; x < inside; ++x)
+                if (CheckMark[std::size_t(y * MarkSide / inside)] & (1u << (x * MarkSide / inside)))
+                    SetPixelV(dc, 2 + x, top + 2 + y, ColourRef(Colours::DarkShadow));
     }
 
     const HGDIOBJ old = SelectObject(dc, Font());
@@ -119,7 +128,7 @@ void TCheckBox::PaintFace(HDC dc) const
     const std::wstring caption = ToWide(Caption());
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.data(), int(caption.size()), &size);
-    const int left = BoxSide + CaptionGap;
+    const int left = side + ScaleEdge(CaptionGap, density);
     const int textTop = (height - int(metrics.tmHeight)) / 2;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColourRef(Enabled() ? Colours::FontColor : Colours::GrayText));

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "controls/CustomButton.h"
 
+#include "controls/Form.h"
 #include "controls/Look.h"
+#include "controls/Scaling.h"
 #include "controls/Win.h"
 
 namespace {
-// The dotted focus rectangle stands this far inside the button's edges.
-constexpr int FocusInset = 4;
+// An active button's black frame is one pixel wide, in a margin of this
+// width at 96 pixels per inch that scales with the form's density; the
+// dotted focus rectangle stands FocusInset pixels inside that margin.
+constexpr int ActiveMargin = 1;
+constexpr int FocusInset = 3;
 // Its dots: every other pixel, on the face's colour inverted.
 constexpr TColour FocusDot{63, 63, 63};
 
@@ -72,9 +77,10 @@ void TCustomButton::DrawItem(const DRAWITEMSTRUCT &item)
     const bool pressed = item.itemState & ODS_SELECTED;
     Look::TRect r{0, 0, width, height};
     Look::FillRectangle(dc, r, ColourRef(Colours::ButtonFace));
+    const int margin = ScaleEdge(ActiveMargin, Owner().PixelsPerInch());
     if (active_) {
         Look::DrawFrame3D(dc, r, ColourRef(Colours::DarkShadow), ColourRef(Colours::DarkShadow));
-        r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+        r = {r.left + margin, r.top + margin, r.right - margin, r.bottom - margin};
     }
     if (pressed) {
         Look::DrawFrame3D(dc, r, ColourRef(Colours::ButtonShadow),
@@ -87,7 +93,8 @@ void TCustomButton::DrawItem(const DRAWITEMSTRUCT &item)
     }
     DrawFace(dc, width, height, pressed);
     if (item.itemState & ODS_FOCUS)
-        DrawFocusDots(dc, {FocusInset, FocusInset, width - FocusInset, height - FocusInset});
+        DrawFocusDots(dc, {margin + FocusInset, margin + FocusInset, width - margin - FocusInset,
+                           height - margin - FocusInset});
 }
 
 int TCustomButton::CaptionWidth(HDC dc) const
