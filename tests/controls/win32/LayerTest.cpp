@@ -335,6 +335,48 @@ TEST_F(MainWindow, NarrowWindowScrollsTheFocusIntoView)
     EXPECT_FALSE(GetWindowLongW(Form().Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 }
 
+// A double click on a bitmap button is two clicks.
+TEST_F(MainWindow, DoubleClickClicksTwice)
+{
+    Open(96);
+    int clicks = 0;
+    Form().BitBtn2->OnClick = [&] { ++clicks; };
+    const HWND button = Form().BitBtn2->Handle();
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PostMessageW(button, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(10, 10));
+    Pump();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Focused(), "BitBtn2");
+}
+
+// The window's frame: a close request goes to OnClose and leaves the window;
+// minimising goes to the shell's handler; coming back to the window, the
+// focus returns to the control that had it.
+TEST_F(MainWindow, FrameRequestsGoToTheShellAndTheFocusComesBack)
+{
+    Open(96);
+    int closes = 0, minimised = 0;
+    Form().OnClose = [&] { ++closes; };
+    Form().SetMinimiseHandler([&] { ++minimised; });
+    SendMessageW(Form().Handle(), WM_CLOSE, 0, 0);
+    SendMessageW(Form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Form().IsClosed());
+    EXPECT_TRUE(IsWindow(Form().Handle()));
+    EXPECT_EQ(minimised, 1);
+    EXPECT_FALSE(IsIconic(Form().Handle()));
+
+    // As after a box: the focus has gone, and the window is activated.
+    Form().FocusControl(*Form().Edit1);
+    SetFocus(nullptr);
+    ASSERT_EQ(Focused(), "(none)");
+    SendMessageW(Form().Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(Focused(), "Edit1");
+    // The focus given to the window itself goes on to the control.
+    SetFocus(Form().Handle());
+    EXPECT_EQ(Focused(), "Edit1");
+}
+
 // An exception from a click handler stays inside the guard: the key that
 // ran it is used up and the loop goes on.
 TEST_F(MainWindow, HandlerExceptionStaysInTheGuard)
