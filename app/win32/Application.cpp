@@ -84,6 +84,9 @@ TApplication::TApplication()
         UnregisterClassW(WindowClass, module);
         throw CannotStart();
     }
+    // Wine maps a window of no size as one pixel; with an empty shape
+    // nothing of it shows.
+    SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
     Application = this;
     // Every handler of the program's controls runs inside the shell's guard,
     // which shows what escapes it in an error box.
