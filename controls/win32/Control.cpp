@@ -44,13 +44,22 @@ TControl::MessageResult __stdcall TControl::ControlProc(HWND window, unsigned me
     auto *control = reinterpret_cast<TControl *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!control)
         return DefWindowProcW(window, message, wParam, lParam);
-    MessageResult result = 0;
-    bool handled = false;
-    RunHandler([&] {
-        result = control->Message(message, wParam, lParam);
-        handled = true;
+    // One reference in the handler keeps it in std::function's own room:
+    // no allocation for each message.
+    struct
+    {
+        TControl *control;
+        unsigned message;
+        MessageParam wParam;
+        MessageData lParam;
+        MessageResult result = 0;
+        bool handled = false;
+    } call{control, message, wParam, lParam};
+    RunHandler([&call] {
+        call.result = call.control->Message(call.message, call.wParam, call.lParam);
+        call.handled = true;
     });
-    return handled ? result : control->CallClass(message, wParam, lParam);
+    return call.handled ? call.result : control->CallClass(message, wParam, lParam);
 }
 
 TControl::MessageResult TControl::Message(unsigned message, MessageParam wParam, MessageData lParam)

@@ -106,13 +106,22 @@ TControl::MessageResult __stdcall TForm::FormProc(HWND window, unsigned message,
     auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
-    TControl::MessageResult result = 0;
-    bool handled = false;
-    RunHandler([&] {
-        result = form->Message(message, wParam, lParam);
-        handled = true;
+    // One reference in the handler keeps it in std::function's own room:
+    // no allocation for each message.
+    struct
+    {
+        TForm *form;
+        unsigned message;
+        WPARAM wParam;
+        LPARAM lParam;
+        TControl::MessageResult result = 0;
+        bool handled = false;
+    } call{form, message, wParam, lParam};
+    RunHandler([&call] {
+        call.result = call.form->Message(call.message, call.wParam, call.lParam);
+        call.handled = true;
     });
-    return handled ? result : DefWindowProcW(window, message, wParam, lParam);
+    return call.handled ? call.result : DefWindowProcW(window, message, wParam, lParam);
 }
 
 TControl::MessageResult TForm::Message(unsigned message, TControl::MessageParam wParam,
