@@ -6,7 +6,7 @@
 #include "controls/Scaling.h"
 #include "controls/Win.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 // The box's side and the gap between the box and the caption, at 96 pixels
@@ -14,14 +14,34 @@ namespace {
 // pixel wide.
 constexpr int BoxSide = 13;
 constexpr int CaptionGap = 4;
-// The check mark's pixels inside the box's white square at 96 pixels per
-// inch, row by row from its top-left corner (bit x set: column x is black);
-// a larger square shows each of them as a block.
+// The check mark, in the pixels of the box's white square at 96 pixels per
+// inch (MarkSide wide): a stroke MarkThickness pixels high that falls from
+// column MarkLeft to its lowest column MarkBottom, whose top is at row
+// MarkBottomTop, then rises to column MarkRight; its left end is cut off
+// above row MarkCut. A larger square scales the places; the stroke thickens
+// by a pixel for every MarkThickening pixels the square grows.
 constexpr int MarkSide = 9;
-constexpr std::array<unsigned, MarkSide> CheckMark = {0b000000000, 0b000000000, 0b100000000,
-                                                      0b110000000, 0b111000110, 0b011101110,
-                                                      0b001111100, 0b000111000, 0b000010000};
+constexpr int MarkLeft = 1;
+constexpr int MarkBottom = 4;
+constexpr int MarkRight = 8;
+constexpr int MarkBottomTop = 6;
+constexpr int MarkCut = 4;
+constexpr int MarkThickness = 3;
+constexpr int MarkThickening = 6;
 constexpr TColour FocusDot{0, 0, 0};
+
+void DrawCheckMark(HDC dc, int left, int top, int side)
+{
+    const auto scale = [side](int at) { return MulDivRound(at, side, MarkSide); };
+    const int bottom = scale(MarkBottom), bottomTop = scale(MarkBottomTop), cut = scale(MarkCut);
+    const int thickness = MarkThickness + (side - MarkSide) / MarkThickening;
+    for (int x = scale(MarkLeft); x <= scale(MarkRight); ++x) {
+        const int strokeTop = bottomTop - (x < bottom ? bottom - x : x - bottom);
+        const int first = x < bottom ? std::max(strokeTop, cut) : strokeTop;
+        Look::FillRectangle(dc, {left + x, top + first, left + x + 1, top + strokeTop + thickness},
+                            ColourRef(Colours::DarkShadow));
+    }
+}
 
 HBRUSH FaceBrush()
 {
@@ -116,10 +136,7 @@ void TCheckBox::PaintFace(HDC dc) const
     Look::FillRectangle(dc, {2, top + 2, side - 2, top + side - 2},
                         ColourRef(state & BST_PUSHED ? Colours::ButtonFace : Colours::WindowColor));
     if (state & BST_CHECKED) {
-        for (int y = 0; y < inside; ++y)
-            for (int x = 0; x < inside; ++x)
-                if (CheckMark[std::size_t(y * MarkSide / inside)] & (1u << (x * MarkSide / inside)))
-                    SetPixelV(dc, 2 + x, top + 2 + y, ColourRef(Colours::DarkShadow));
+        DrawCheckMark(dc, 2, top + 2, inside);
     }
 
     const HGDIOBJ old = SelectObject(dc, Font());
