@@ -540,7 +540,9 @@ void TForm::SelectFirst()
 void TForm::Focus(TControl &control, bool byKeyboard)
 {
     focused_ = &control;
-    if (control.Handle() && GetFocus() != control.Handle())
+    // An inactive window only remembers where its focus goes: SetFocus would
+    // activate it, over a box that shows.
+    if (control.Handle() && GetActiveWindow() == handle_ && GetFocus() != control.Handle())
         SetFocus(control.Handle());
     ControlFocused(control);
     if (byKeyboard)
