@@ -110,7 +110,7 @@ void TControl::SetVisible(bool visible)
         owner_.ControlUnavailable(*this);
     if (handle_)
         ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
-    Invalidate();
+    // The form draws what lies outside a window (an edit box's frame).
     owner_.InvalidateControl(*this);
     owner_.ControlBoundsChanged(*this);
 }
