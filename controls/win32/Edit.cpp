@@ -89,6 +89,9 @@ TControl::MessageResult TEdit::Message(unsigned message, MessageParam wParam, Me
         ReleaseDC(Handle(), dc);
         return 0;
     }
+    case WM_MOUSEWHEEL:
+        // A single-line box has nothing to scroll; the form does.
+        return SendMessageW(GetParent(Handle()), message, wParam, lParam);
     default:
         return TControl::Message(message, wParam, lParam);
     }

@@ -156,6 +156,20 @@ TControl::MessageResult TForm::Message(unsigned message, TControl::MessageParam 
     case WM_VSCROLL:
         Scrolled(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        // Over the window or from a control in it: the vertical bar, or the
+        // horizontal one when only that shows.
+        if (const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+            style & (WS_VSCROLL | WS_HSCROLL)) {
+            UINT lines = 3;
+            SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+            const int steps =
+                GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * int(std::min(lines, 100u));
+            for (int step = 0; step < (steps < 0 ? -steps : steps); ++step)
+                Scrolled(style & WS_VSCROLL ? SB_VERT : SB_HORZ,
+                         steps < 0 ? SB_LINEDOWN : SB_LINEUP);
+        }
+        return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && !updatingScroll_ && !sizing_) {
             // The user (or the system) gave the window another size: the

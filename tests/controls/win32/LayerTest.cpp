@@ -329,6 +329,13 @@ TEST_F(MainWindow, NarrowWindowScrollsTheFocusIntoView)
     EXPECT_LE(button.right, client.right);
     EXPECT_EQ(button.left, Form().Button1->Left() - Form().ScrollX());
 
+    // The wheel scrolls the vertical bar, over an edit box too.
+    EXPECT_GT(Form().ScrollY(), 0);
+    SendMessageW(Form().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(Form().ScrollY(), 0);
+    SendMessageW(Form().Edit1->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_GT(Form().ScrollY(), 0);
+
     Form().SetWidth(344);
     Pump();
     EXPECT_EQ(Form().ScrollX(), 0);
