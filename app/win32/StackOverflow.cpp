@@ -7,6 +7,7 @@
 #include "app/win32/System.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -31,9 +32,11 @@ BOOL CALLBACK HideWindow(HWND window, LPARAM)
 // windows are only hidden before the box.
 [[noreturn]] void EndWithRuntimeError() noexcept
 {
-    auto *thread = reinterpret_cast<NT_TIB *>(NtCurrentTeb());
-    thread->StackBase = spareStack + SpareStackSize;
-    thread->StackLimit = spareStack;
+    // The thread's stack bounds, which the system's exception dispatch
+    // checks frames against, are the spare stack's now.
+    asm volatile("movq %0, %%gs:%c1" ::"r"(spareStack + SpareStackSize),
+                 "i"(offsetof(NT_TIB, StackBase)));
+    asm volatile("movq %0, %%gs:%c1" ::"r"(spareStack), "i"(offsetof(NT_TIB, StackLimit)));
     EnumThreadWindows(GetCurrentThreadId(), HideWindow, 0);
     char address[10];
     FormatCodeAddress(ExecutableOffset(faultAddress.load()), address);
