@@ -28,6 +28,10 @@ struct Box
     Text caption;
     Text text;
     std::vector<std::wstring> lines;
+    // Each character's advance in its line, as measured: the lines are
+    // drawn with these, as Wine draws a long line a few pixels wider than
+    // it measures it.
+    std::vector<std::vector<INT>> advances;
     HFONT font = nullptr;
     HICON icon = nullptr;
     int dpi = 96;
@@ -54,8 +58,10 @@ void Paint(HWND window, const Box &box)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     int y = box.textOrigin.y;
-    for (const std::wstring &line : box.lines) {
-        TextOutW(dc, box.textOrigin.x, y, line.data(), static_cast<int>(line.size()));
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
+        const std::wstring &line = box.lines[i];
+        ExtTextOutW(dc, box.textOrigin.x, y, 0, nullptr, line.data(),
+                    static_cast<UINT>(line.size()), box.advances[i].data());
         y += box.lineHeight;
     }
     SelectObject(dc, oldFont);
@@ -181,10 +187,15 @@ SIZE Layout(Box &box, HDC dc, const RECT &workArea, DWORD style, DWORD exStyle,
     };
     int textWidth = 0;
     for (const std::u16string &line : BreakLines(text, fitting)) {
-        box.lines.emplace_back(line.begin(), line.end());
+        const std::wstring &added = box.lines.emplace_back(line.begin(), line.end());
+        std::vector<INT> &advances = box.advances.emplace_back(added.size() + 1, 0);
         SIZE size{};
-        GetTextExtentPoint32W(dc, box.lines.back().data(),
-                              static_cast<int>(box.lines.back().size()), &size);
+        // The extents come as the width up to each character's end.
+        GetTextExtentExPointW(dc, added.data(), static_cast<int>(added.size()), 0, nullptr,
+                              advances.data() + 1, &size);
+        for (std::size_t i = added.size(); i > 0; --i)
+            advances[i] -= advances[i - 1];
+        advances.erase(advances.begin());
         textWidth = std::max<int>(textWidth, size.cx);
     }
     SelectObject(dc, oldFont);
