@@ -87,6 +87,12 @@ TApplication::TApplication()
     // Wine maps a window of no size as one pixel; with an empty shape
     // nothing of it shows.
     SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
+    // The show command the program was started with (minimised, say) goes
+    // to the first window shown, which is this one; it is put back to
+    // normal at once, as that command is never consulted.
+    ShowWindow(window_, SW_SHOWNORMAL);
+    if (IsIconic(window_) || IsZoomed(window_) || !IsWindowVisible(window_))
+        ShowWindow(window_, SW_RESTORE);
     Application = this;
     // Every handler of the program's controls runs inside the shell's guard,
     // which shows what escapes it in an error box.

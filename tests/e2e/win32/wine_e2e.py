@@ -269,6 +269,24 @@ def task_window(s, exe, out):
 
 
 @case(session=WineSession)
+def minimised_start(s, exe, out):
+    """Started with a minimised show command (start /min), the program shows
+    its main window and its task in the normal state all the same."""
+    program = s.start(exe, prefix=("wine", "start", "/wait", "/min", "/unix"))
+    def shown():
+        clients = [w for w in s.clients() if s.text_prop(w, "_NET_WM_NAME") in (
+            "numgen", "Генератор случайных чисел ...")]
+        return clients if len(clients) == 2 else None
+    clients = wait_for("the main window and the task on X", shown)
+    wait_window(s, "numgen.exe", "NumgenForm")
+    states = [s.prop(w, "WM_STATE", s.atom("WM_STATE"))[0] for w in clients]
+    s.key("alt+F4")
+    finish(program, 0)
+    # WM_STATE 1 is NormalState, 3 IconicState.
+    return [f"WM_STATE {states}"] if states != [1, 1] else []
+
+
+@case(session=WineSession)
 def error_box(s, exe, out):
     """A bound of 224 letters: the error box shows the whole message inside
     the screen, its caption is the title, every window of the program is
