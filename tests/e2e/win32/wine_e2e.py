@@ -287,6 +287,17 @@ def minimised_start(s, exe, out):
 
 
 @case(session=WineSession)
+def task_close(s, exe, out):
+    """Close on the task (what End Task sends) closes the main window: exit
+    code 0."""
+    program = s.start_exe(exe)
+    wait_window(s, "numgen.exe", "NumgenForm", program=program)
+    task = next(w for w in program.windows() if w.title() == "numgen")
+    task.close()
+    finish(program, 0)
+
+
+@case(session=WineSession)
 def error_box(s, exe, out):
     """A bound of 224 letters: the error box shows the whole message inside
     the screen, its caption is the title, every window of the program is
