@@ -42,7 +42,7 @@ PRODUCT = {
     "app/shell": {"app/core", "app/lastresort", "app/platform", "controls", "controls/core",
                   "number", "resources", "text", "std", "Qt", "system"},
     "app/win32": {"app/core", "controls", "controls/core", "number", "resources", "text", "std",
-                  "Win32"},
+                  "Win32", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
 CONSUMERS = ("tests", "bench")
