@@ -7,8 +7,8 @@
 #include "app/shell/ApplicationTitle.h"
 #include "app/shell/ErrorBox.h"
 #include "controls/Cp1251.h"
-#include "controls/core/Guard.h"
 #include "controls/Picture.h"
+#include "controls/core/Guard.h"
 #include "resources/Pictures.h"
 
 #include <QIcon>

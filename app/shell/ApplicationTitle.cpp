@@ -3,41 +3,19 @@
 
 #include "controls/Cp1251.h"
 
-#include <utility>
+#include <string_view>
 
 namespace {
-Text &StoredTitle()
-{
-    static Text title;
-    return title;
-}
+// A backslash is an ordinary character of a file name here.
+constexpr std::string_view PathSeparators = "/";
 } // namespace
 
 Text ModuleFileName(QStringView executablePath)
 {
-    Text name = FromQString(executablePath);
-    // A backslash is an ordinary character of a Linux file name.
-    name.erase(0, name.rfind('/') + 1);
-    return name;
+    return FileNameOfPath(FromQString(executablePath), PathSeparators);
 }
 
 Text ApplicationTitleFromPath(QStringView executablePath)
 {
-    Text title = ModuleFileName(executablePath);
-    title = title.substr(0, title.find('.'));
-    if (title.size() > MaxTextLength)
-        title.resize(MaxTextLength);
-    if (!title.empty())
-        title = title.front() + AnsiLower(title.substr(1));
-    return title;
-}
-
-const Text &ApplicationTitle()
-{
-    return StoredTitle();
-}
-
-void SetApplicationTitle(Text title)
-{
-    StoredTitle() = std::move(title);
+    return TitleFromFileName(ModuleFileName(executablePath));
 }

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/core/ApplicationTitle.h"
 #include "text/Text.h"
 
 #include <QStringView>
 
-// The program's title: the executable's file name without its extension,
-// every character but the first lower-cased, in code page 1251. It is the
-// error box's caption and the name under which the desktop lists the program.
+// The title rule (app/core) for a path as Qt gives it.
 Text ApplicationTitleFromPath(QStringView executablePath);
 
 // The executable's file name (last path component), in code page 1251.
 Text ModuleFileName(QStringView executablePath);
-
-// The title derived when the application object was created; empty before.
-const Text &ApplicationTitle();
-void SetApplicationTitle(Text title);

@@ -24,6 +24,9 @@ import sys
 # "std" is the C++ standard library; "Qt" is any Qt header. A module that
 # lists neither may include neither; "system" covers every other library
 # header (X11, xcb, POSIX).
+# "Win32" is a header of the Windows build's system (windows.h and the other
+# headers of the Windows SDK), which no Linux-build file and no shared module
+# may include.
 # The shell's rooms use only the rooms below them: shell, then lastresort,
 # then platform; neither the rooms nor Unit1 use the other, only numgen.
 # Beneath them app/core, which the Windows build shares, uses no toolkit.
@@ -31,22 +34,25 @@ PRODUCT = {
     "text": {"std"},
     "number": {"text", "std"},
     "controls/core": {"resources", "text", "std"},
-    "controls": {"controls/core", "resources", "text", "std", "Qt"},
+    "controls": {"controls/core", "resources", "text", "std"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "controls/core", "number", "resources", "text", "std"},
-    "app/core": {"text", "std"},
+    "app/core": {"controls/core", "text", "std"},
     "app/platform": {"app/core", "controls", "controls/core", "text", "std", "Qt", "system"},
     "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
     "app/shell": {"app/core", "app/lastresort", "app/platform", "controls", "controls/core",
                   "number", "resources", "text", "std", "Qt", "system"},
+    "app/win32": {"app/core", "controls", "controls/core", "number", "resources", "text", "std",
+                  "Win32", "system"},
     "numgen": {"app/shell", "Unit1", "std"},
 }
 # The files that may include one system header beyond their module's table:
 # the clock reading, which on Windows asks the system for its local time.
 SYSTEM_READERS = {"number/SystemClock.cpp": {"windows.h"}}
 CONSUMERS = ("tests", "bench")
-# The folders of each build's controls layer, the module "controls".
-LAYERS = ("controls/qt", "controls/win32")
+# The folders of each build's controls layer, the module "controls", and the
+# toolkit each may use beside what the module may.
+LAYERS = {"controls/qt": "Qt", "controls/win32": "Win32"}
 MODULES = list(PRODUCT) + list(CONSUMERS)
 SOURCES = (".h", ".cpp", ".h.in")
 
@@ -64,6 +70,14 @@ STANDARD = set("""
     unordered_set utility valarray variant vector version
     cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp
     csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
+""".split())
+
+# The Windows SDK's headers that the Windows build uses or might.
+WIN32 = set("""
+    windows.h windowsx.h commctrl.h commdlg.h shellapi.h shlobj.h shlwapi.h uxtheme.h
+    winuser.h wingdi.h winbase.h winnt.h winerror.h dwmapi.h oleacc.h uiautomation.h
+    objbase.h ole2.h processthreadsapi.h errhandlingapi.h psapi.h dbghelp.h versionhelpers.h
+    shellscalingapi.h
 """.split())
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -100,6 +114,8 @@ def kind_of(include, quoted, including_dir, root):
         return None
     if include in STANDARD:
         return "std"
+    if include.lower() in WIN32:
+        return "Win32"
     if first.startswith("Q"):
         return "Qt"
     return "system"
@@ -126,7 +142,7 @@ def includes(root):
 
 def picture(rows):
     """A table of include lines from each module (rows) to each (columns)."""
-    columns = MODULES + ["Qt", "system", "std"]
+    columns = MODULES + ["Qt", "Win32", "system", "std"]
     counts = {}
     for relative, _, _, kind in rows:
         if kind is not None:
@@ -150,7 +166,11 @@ def faults(rows):
             continue
         if include in SYSTEM_READERS.get(relative, ()):
             continue
-        if kind not in PRODUCT[module]:
+        allowed = set(PRODUCT[module])
+        for layer, toolkit in LAYERS.items():
+            if relative.startswith(layer + "/"):
+                allowed.add(toolkit)
+        if kind not in allowed:
             yield f"{relative}:{number}: {module} may not include {include} ({kind})"
 
 

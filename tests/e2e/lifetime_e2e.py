@@ -67,7 +67,7 @@ def close(s, exe, out):
         assert code == 0, f"closed by {way}: exit code {code}\n{program.output()}"
 
 
-@case(windows=True)
+@case()
 def two_copies(s, exe, out):
     """Two copies side by side each draw the same sequence from their start."""
     first = MainWindow(s, s.start(exe))

@@ -102,14 +102,21 @@ class Session(Windows, WindowManager, Input, Screen):
             self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
                      "/t", "REG_DWORD", "/d", str(dpi), "/f", env=self.wine.env)
 
-    def start(self, executable, **how):
+    def start_wine(self):
+        """The session's Wine prefix and its server, made at the first call."""
+        if self.wine is None:
+            self.wine = WinePrefix(self.workdir, self.env, self.dpi)
+        self.wine.start_server()
+        return self.wine
+
+    def start(self, executable, launcher=None, **how):
         """Starts the executable on the display (see Program for how); a
-        Windows program under Wine, in the session's prefix."""
+        Windows program under Wine, in the session's prefix, started by the
+        launcher (wine, or another command of Wine's) after how's prefix."""
         if is_windows_program(executable):
-            if self.wine is None:
-                self.wine = WinePrefix(self.workdir, self.env, self.dpi)
-            how["env"] = dict(self.wine.env, **how.get("env", {}))
-            how["prefix"] = (*how.get("prefix", ()), *self.wine.launcher())
+            wine = self.start_wine()
+            how["env"] = dict(wine.env, **how.get("env", {}))
+            how["prefix"] = (*how.get("prefix", ()), *(launcher or wine.launcher()))
         program = Program(self, executable, **how)
         self.programs.append(program)
         return program

@@ -1,20 +1,23 @@
 # SPDX-License-Identifier: MIT
 """numgen.exe under Wine on a session's display: a Wine prefix of the
-session's own, made from the build's template (NUMGEN_WINE_TEMPLATE: the
-fonts, Times New Roman, no theme, the classic colours), its own wineserver
-kept running while the session lasts and ended with it, and the display's
-density in the prefix's registry. One wineserver serves one display, so no
-two sessions share a prefix."""
+session's own, made from the build's template (NUMGEN_WINE_TEMPLATE, which
+tests/wine/make-template makes: the fonts, Times New Roman, no theme, the
+classic colours), its own wineserver kept running while the session lasts
+and ended with it, and the display's density in the prefix's registry. One
+wineserver serves one display, so no two sessions share a prefix."""
 
+import argparse
 import os
 import shutil
+import stat
 import subprocess
 
 from harness.waits import DEADLINE
 
 TEMPLATE = "NUMGEN_WINE_TEMPLATE"
-# Wine's own noise off, and no prompt to install Mono or Gecko.
-QUIET = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# Wine's own noise off, no prompt to install Mono or Gecko, and no menu
+# entries or file associations written into the home (as tests/wine/environment).
+QUIET = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
 DESKTOP_KEY = "[Control Panel\\\\Desktop]"
 
 
@@ -23,15 +26,15 @@ def is_windows_program(executable):
 
 
 def copy_prefix(template, prefix):
-    """The template's files linked into the new prefix, which costs neither
-    time nor room, but for the registry: Wine rewrites its files, and the
-    template's must stay as they are."""
-    shutil.copytree(template, prefix, symlinks=True, copy_function=os.link)
-    for name in os.listdir(prefix):
-        if name.endswith(".reg"):
-            path = os.path.join(prefix, name)
-            os.unlink(path)
-            shutil.copy2(os.path.join(template, name), path)
+    """The template's read-only files (its system modules) linked into the
+    new prefix, which costs neither time nor room; every other file, among
+    them the registry that Wine rewrites in place, a copy of its own."""
+    def copy(source, target):
+        if os.stat(source).st_mode & stat.S_IWUSR:
+            shutil.copy2(source, target)
+        else:
+            os.link(source, target)
+    shutil.copytree(template, prefix, symlinks=True, copy_function=copy)
 
 
 def set_density(prefix, dpi):
@@ -88,3 +91,23 @@ class WinePrefix:
             self.server.kill()
             self.server.wait()
         self.server = None
+
+
+def run_test_program(executable, folder):
+    """Runs a Windows test program under Wine on a session of its own, with
+    openbox, as the program's windows need: its output printed, its exit
+    code returned."""
+    from harness.session import Session
+    with Session(folder) as session:
+        program = session.start(executable)
+        code = program.wait(float(os.environ.get("NUMGEN_WINE_TEST_DEADLINE", "120")))
+        print(program.output(), end="")
+        return code
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=run_test_program.__doc__.split("\n\n")[0])
+    parser.add_argument("executable")
+    parser.add_argument("--out", required=True, help="the session's folder")
+    args = parser.parse_args()
+    raise SystemExit(run_test_program(os.path.abspath(args.executable), args.out))
