@@ -5,7 +5,8 @@ Xvfb with the tests' fonts, worked by real keys through every state its
 actions reach, at 96, 120 and 192 pixels per inch, and at 96 and 192 the box
 of a bound of 224 digits, whose text breaks into lines. In each state the
 client area of the window (the error box's own in the box states) must
-equal, pixel for pixel, tests/e2e/pictures/STATE-DPI.png.
+equal, pixel for pixel, tests/e2e/pictures/STATE-DPI.png; for numgen.exe under
+Wine, the Windows build's tests/e2e/pictures/win32/STATE-DPI.png.
 
     pictures_e2e.py --exe STAGE/bin/numgen --out DIR CASE
     pictures_e2e.py --list
@@ -35,11 +36,11 @@ from harness.runner import case, run_on_display
 from harness.screen import Pixels
 from harness.session import Session
 from harness.waits import Timeout, wait_for
+from harness.wine import is_windows_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REFERENCES = os.path.join(HERE, "pictures")
 DOCS = os.path.join(HERE, "..", "..", "docs")
-# The README's pictures: which grab each one is.
+# The README's pictures, the Linux build's: which grab each one is.
 DOCS_PICTURES = {"main-window.png": "opened-96", "about-panel.png": "about-96"}
 # The states whose grab has the focus in the bound box, where the caret blinks.
 CARET_STATES = ("bound", "drawn")
@@ -49,6 +50,23 @@ LONG_BOX_DPIS = (96, 192)
 LONG_BOUND = ("0123456789" * 23)[:224]
 # Large enough for the About panel at 192 dpi (1072 pixels wide, from x = 200).
 SCREEN = (1600, 900)
+
+
+def references(exe):
+    """The folder of the reference pictures of the build that exe is."""
+    folder = os.path.join(HERE, "pictures")
+    return os.path.join(folder, "win32") if is_windows_program(exe) else folder
+
+
+def error_box(s, main, key):
+    """Presses key and returns the error box it brings up, active: the first
+    window of the program that it did not have before (the Windows build has
+    its task window beside the main window)."""
+    before = main.program.windows()
+    s.key(*key)
+    box = main.program.wait_window(exclude=before)
+    box.wait_active()
+    return box
 
 
 def answer(s, main, box):
@@ -72,9 +90,7 @@ def visit(s, main, picture, long_box):
     s.key("Return", "Return")  # Start twice: 0, then 7 below 250
     picture("drawn", main.win)
     s.type("x")
-    s.key("Return")
-    box = main.program.wait_window(exclude=[main.win])
-    box.wait_active()
+    box = error_box(s, main, ["Return"])
     picture("error", box)
     answer(s, main, box)
     s.key("Tab", "Tab", "space")  # over the switch to About
@@ -87,9 +103,7 @@ def visit(s, main, picture, long_box):
         s.set_clipboard(LONG_BOUND)
         main.click(BOUND)
         s.run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
-        s.key("ctrl+a", "ctrl+v", "Return")
-        box = main.program.wait_window(exclude=[main.win])
-        box.wait_active()
+        box = error_box(s, main, ["ctrl+a", "ctrl+v", "Return"])
         picture("long-error", box)
         answer(s, main, box)
 
@@ -111,11 +125,11 @@ def grab(s, window, state):
     return min(seen[-2:], key=lambda pixels: sum(pixels.data))
 
 
-def compare(s, window, name, out):
-    """Waits until the window's client area is the reference picture; else
-    leaves the grab, the reference and their difference in out and fails
-    with the count and the bounding box of the differing pixels."""
-    path = os.path.join(REFERENCES, name + ".png")
+def compare(s, window, name, out, folder):
+    """Waits until the window's client area is the reference picture in
+    folder; else leaves the grab, the reference and their difference in out
+    and fails with the count and the bounding box of the differing pixels."""
+    path = os.path.join(folder, name + ".png")
     assert os.path.exists(path), (f"no reference {path}: take it with "
                                   "tests/e2e/regenerate-pictures and review it")
     reference = Pixels.load(path)
@@ -138,12 +152,10 @@ def compare(s, window, name, out):
 
 
 def run(s, exe, dpi, take):
-    """Starts the program at dpi (Xft.dpi), calls take(name, window, state)
-    in each state and ends the program."""
+    """Starts the program at dpi (Xft.dpi, or Wine's LogPixels), calls
+    take(name, window, state) in each state and ends the program."""
     s.run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))  # off every window
-    s.root.change_property(s.atom("RESOURCE_MANAGER"), s.atom("STRING"), 8,
-                           f"Xft.dpi:\t{dpi}\n".encode())
-    s.dpy.sync()
+    s.set_density(dpi)
     main = MainWindow(s, s.start(exe), dpi=dpi)
     visit(s, main, lambda state, window: take(f"{state}-{dpi}", window, state),
           dpi in LONG_BOX_DPIS)
@@ -153,40 +165,45 @@ def run(s, exe, dpi, take):
 
 
 def check(s, exe, out, dpi):
-    run(s, exe, dpi, lambda name, window, state: compare(s, window, name, out))
+    folder = references(exe)
+    run(s, exe, dpi, lambda name, window, state: compare(s, window, name, out, folder))
 
 
-@case(screen=SCREEN)
+@case(screen=SCREEN, windows=True)
 def pictures_96(s, exe, out):
     """Every state at 96 dpi is its reference picture."""
     check(s, exe, out, 96)
 
 
-@case(screen=SCREEN)
+@case(screen=SCREEN, windows=True)
 def pictures_120(s, exe, out):
     """Every state at 120 dpi is its reference picture."""
     check(s, exe, out, 120)
 
 
-@case(screen=SCREEN)
+@case(screen=SCREEN, windows=True)
 def pictures_192(s, exe, out):
     """Every state at 192 dpi is its reference picture."""
     check(s, exe, out, 192)
 
 
 def regenerate(exe, out):
-    """Takes every reference anew, and the README's pictures from them."""
-    os.makedirs(REFERENCES, exist_ok=True)
+    """Takes every reference of exe's build anew, and for the Linux build
+    the README's pictures from them."""
+    pictures = references(exe)
+    os.makedirs(pictures, exist_ok=True)
     for dpi in (96, 120, 192):
         folder = os.path.join(out, f"regenerate-{dpi}")
         with Session(folder, width=SCREEN[0], height=SCREEN[1]) as s:
             def take(name, window, state):
-                path = grab(s, window, state).save(os.path.join(REFERENCES, name + ".png"))
+                path = grab(s, window, state).save(os.path.join(pictures, name + ".png"))
                 print(f"wrote {os.path.relpath(path)}")
             run(s, exe, dpi, take)
+    if is_windows_program(exe):
+        return
     for picture, name in DOCS_PICTURES.items():
         path = os.path.join(DOCS, picture)
-        shutil.copyfile(os.path.join(REFERENCES, name + ".png"), path)
+        shutil.copyfile(os.path.join(pictures, name + ".png"), path)
         print(f"wrote {os.path.relpath(path)}")
 
 

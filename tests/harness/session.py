@@ -97,7 +97,9 @@ class Session(Windows, WindowManager, Input, Screen):
         """The display's density for the programs started from now on: the X
         resource Xft.dpi, which Qt reads, and the Wine prefix's LogPixels."""
         self.dpi = dpi
-        self.run("xrdb", "-nocpp", "-merge", stdin=f"Xft.dpi:\t{dpi}\n".encode())
+        self.root.change_property(self.atom("RESOURCE_MANAGER"), self.atom("STRING"), 8,
+                                  f"Xft.dpi:\t{dpi}\n".encode())
+        self.dpy.sync()
         if self.wine is not None:
             self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
                      "/t", "REG_DWORD", "/d", str(dpi), "/f", env=self.wine.env)
