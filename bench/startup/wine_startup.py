@@ -6,11 +6,13 @@ resident memory of its process then, for the program and for the floor (a
 bare window of the window system's own, Win32Floor.cpp), side by side in one
 run; and the size of numgen.exe.
 
+    cmake --preset windows-release && cmake --build --preset windows-release
     PYTHONPATH=tests bench/startup/wine_startup.py [--runs N] [--build DIR]
 
-DIR is a Windows build tree (build/windows) that holds numgen/numgen.exe and
-bench/startup/startup_floor_win32.exe, and the Wine prefix template its tests
-made (NUMGEN_WINE_TEMPLATE names another). The prefix's wineserver runs for
+DIR is the optimised Windows build tree (build/windows-release) that holds
+numgen/numgen.exe and bench/startup/startup_floor_win32.exe. The programs
+run in a prefix made from the template that the windows preset's build makes
+(build/windows/wine/template; NUMGEN_WINE_TEMPLATE names another). The prefix's wineserver runs for
 the whole benchmark, as it does on a desktop where Wine is in use; each run
 ends its program with SIGKILL once the window is mapped.
 """
@@ -23,15 +25,54 @@ import sys
 import tempfile
 import time
 
+from Xlib import X, display as xdisplay
+
 from harness.display import start_xvfb
 from harness.wine import TEMPLATE, WinePrefix
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from startup import MapWatch  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WARM_UP_RUNS = 3
 RUN_DEADLINE_S = 30
+# The main window of each, by its caption: Wine maps other windows of a
+# program too (numgen's task window, which shows nothing).
+CAPTIONS = {"program": "Генератор случайных чисел ...", "floor": "Floor"}
+
+
+class MapWatch:
+    """Notes when a top-level window of a caption is mapped on the display:
+    a client of its own listening to the root window's SubstructureNotify."""
+
+    def __init__(self, display_name):
+        self.dpy = xdisplay.Display(display_name)
+        self.root = self.dpy.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.name = self.dpy.intern_atom("_NET_WM_NAME")
+        self.utf8 = self.dpy.intern_atom("UTF8_STRING")
+        self.dpy.sync()
+
+    def fileno(self):
+        return self.dpy.fileno()
+
+    def caption(self, window):
+        try:
+            value = window.get_full_property(self.name, self.utf8)
+        except Exception:  # a window that is gone again has no caption
+            return None
+        return value.value.decode("utf-8", "replace") if value else None
+
+    def mapped(self, caption):
+        """Whether a window with that caption was mapped among the events
+        that have arrived."""
+        seen = False
+        while self.dpy.pending_events():
+            event = self.dpy.next_event()
+            if event.type == X.MapNotify and not event.override:
+                seen = seen or self.caption(event.window) == caption
+        return seen
+
+    def drain(self):
+        while self.dpy.pending_events():
+            self.dpy.next_event()
 
 
 def resident_kib(pid):
@@ -43,7 +84,7 @@ def resident_kib(pid):
     return 0
 
 
-def run_once(prefix, exe, watch):
+def run_once(prefix, exe, caption, watch):
     """Milliseconds from the spawn to the first mapped top-level window, and
     the peak resident memory then in MiB."""
     watch.drain()
@@ -58,7 +99,7 @@ def run_once(prefix, exe, watch):
             os.kill(pid, signal.SIGKILL)
             os.waitpid(pid, 0)
             sys.exit(f"{exe} showed no window in {RUN_DEADLINE_S} s")
-        if select.select([watch], [], [], 0.05)[0] and watch.mapped():
+        if select.select([watch], [], [], 0.05)[0] and watch.mapped(caption):
             mapped = (time.monotonic_ns() - started) / 1e6
     peak = resident_kib(pid) / 1024
     os.kill(pid, signal.SIGKILL)
@@ -69,14 +110,14 @@ def run_once(prefix, exe, watch):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=30, help="measured runs of each")
-    parser.add_argument("--build", default=os.path.join(ROOT, "build", "windows"))
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "windows-release"))
     args = parser.parse_args()
     programs = [("program", os.path.join(args.build, "numgen", "numgen.exe")),
                 ("floor", os.path.join(args.build, "bench", "startup", "startup_floor_win32.exe"))]
     for _, exe in programs:
         if not os.path.isfile(exe):
-            sys.exit(f"no {exe}: build the windows preset first")
-    os.environ.setdefault(TEMPLATE, os.path.join(args.build, "tests", "wine", "template"))
+            sys.exit(f"no {exe}: build the windows-release preset first")
+    os.environ.setdefault(TEMPLATE, os.path.join(ROOT, "build", "windows", "wine", "template"))
     xvfb, display = start_xvfb((1280, 1024))
     scratch = tempfile.TemporaryDirectory(prefix="wine-startup-bench-")
     env = {k: v for k, v in os.environ.items() if k != "WAYLAND_DISPLAY"}
@@ -87,11 +128,11 @@ def main():
     results = {name: [] for name, _ in programs}
     try:
         for _ in range(WARM_UP_RUNS):
-            for _, exe in programs:
-                run_once(prefix, exe, watch)
+            for name, exe in programs:
+                run_once(prefix, exe, CAPTIONS[name], watch)
         for i in range(args.runs):
             for name, exe in (programs if i % 2 == 0 else programs[::-1]):
-                results[name].append(run_once(prefix, exe, watch))
+                results[name].append(run_once(prefix, exe, CAPTIONS[name], watch))
     finally:
         prefix.close()
         xvfb.terminate()
