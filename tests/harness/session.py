@@ -101,8 +101,7 @@ class Session(Windows, WindowManager, Input, Screen):
                                   f"Xft.dpi:\t{dpi}\n".encode())
         self.dpy.sync()
         if self.wine is not None:
-            self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
-                     "/t", "REG_DWORD", "/d", str(dpi), "/f", env=self.wine.env)
+            self.wine.set_density(dpi)
 
     def start_wine(self):
         """The session's Wine prefix and its server, made at the first call."""

@@ -76,6 +76,19 @@ class WinePrefix:
                                            env=self.env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
 
+    def set_density(self, dpi):
+        """The density for the programs started from now on, set with Wine's
+        own reg while the server runs. Its output goes nowhere: Wine's
+        services, which a first program starts, inherit it and would keep a
+        pipe open for as long as they run."""
+        if self.server is None:
+            set_density(self.path, dpi)
+            return
+        subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=self.env, check=True,
+                       timeout=DEADLINE, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+
     def launcher(self):
         """What a Windows program's command starts with."""
         self.start_server()

@@ -22,6 +22,8 @@ import os
 import shutil
 import subprocess
 
+from harness.numgen import (ABOUT, ABOUT_OUTER, CLOSED_OUTER, MainWindow, client_width,
+                            empty_edges, scaled)
 from harness.runner import case, run_on_display
 from harness.session import Session
 from harness.waits import DEADLINE, wait_for
@@ -172,6 +174,69 @@ def start_with_bound(s, program, name, text):
     s.click_at(*centre(bound["rect"]))
     s.type(text)
     s.click_at(*centre(start["rect"]))
+
+
+def client_size(dpi):
+    """The client area of the layout at dpi: the outer rectangle from 200, 103
+    to 544, 259 scaled, less the frame of 8 x 27 pixels."""
+    return client_width(344, dpi), scaled(103 + 156, dpi) - scaled(103, dpi) - 27
+
+
+@case(session=WineSession, windows=True)
+def densities(s, exe, out):
+    """At 96, 120, 144 and 192 pixels per inch (the system's LogPixels) the
+    window has the client size of the layout scaled to it and no scroll bar;
+    About widens it to show the five lines, "<<" narrows it again."""
+    faults = []
+    for dpi in (96, 120, 144, 192):
+        s.set_density(dpi)
+        main = MainWindow(s, s.start(exe), dpi=dpi)
+        x, y, w, h = main.win.client_rect()
+        if (w, h) != client_size(dpi):
+            faults.append(f"{dpi} dpi: client area {w} x {h}, want {client_size(dpi)}")
+        stray = empty_edges(s.pixels((x, y, w, h), settled=True), dpi)
+        if stray:
+            faults.append(f"{dpi} dpi: {len(stray)} pixels along the right and bottom edges are "
+                          f"not the window's grey (a scroll bar?), the first at {stray[0]}")
+        for outer, what in ((ABOUT_OUTER, "About"), (CLOSED_OUTER, '"<<"')):
+            main.click(ABOUT)
+            want = client_width(outer, dpi)
+            try:
+                wait_for(f"{what} to make the window {want} wide",
+                         lambda: main.win.client_rect()[2] == want,
+                         seen=lambda: main.win.client_rect())
+            except AssertionError as error:
+                faults.append(f"{dpi} dpi: {error}")
+            if what == "About":
+                main.shoot(os.path.join(out, f"about-{dpi}.png"))
+        main.win.close()
+        finish(main.program, 0)
+    return faults
+
+
+@case(session=WineSession, windows=True)
+def keys(s, exe, out):
+    """Tab visits Пуск, Инициализация, the result box, the bound switch and
+    About, and Enter presses the focused button: on About it opens the panel
+    and leaves the focus on "<<", whose Enter closes it; arrows on a button
+    move the focus, Esc changes nothing."""
+    main = MainWindow(s, s.start(exe))
+    s.key("Tab", "Tab", "Tab", "Tab", "Return")  # About
+    wait_for("About to widen the window",
+             lambda: main.win.client_rect()[2] == client_width(ABOUT_OUTER, 96),
+             seen=lambda: main.win.client_rect())
+    s.key("Escape", "Return")  # "<<", which About gave the focus
+    wait_for('"<<" to narrow the window',
+             lambda: main.win.client_rect()[2] == client_width(CLOSED_OUTER, 96),
+             seen=lambda: main.win.client_rect())
+    # "<<" left the focus on Пуск: Left wraps back to About.
+    s.key("Left", "Return")
+    wait_for("About from Left on Пуск",
+             lambda: main.win.client_rect()[2] == client_width(ABOUT_OUTER, 96),
+             seen=lambda: main.win.client_rect())
+    assert main.program.poll() is None, "a key closed the window"
+    main.win.close()
+    finish(main.program, 0)
 
 
 @case(session=WineSession, windows=True)
