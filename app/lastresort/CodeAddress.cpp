@@ -57,26 +57,6 @@ std::uintptr_t ExecutableOffset(std::uintptr_t address) noexcept
     return address - start;
 }
 
-void FormatCodeAddress(std::uintptr_t offset, char (&out)[10]) noexcept
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    // Offsets beyond 4 GiB keep their low 32 bits; no executable is that big.
-    const auto value = static_cast<std::uint32_t>(offset);
-    for (int i = 0; i < 8; ++i) {
-        const int position = i < 4 ? i : i + 1;
-        out[position] = digits[(value >> (28 - 4 * i)) & 0xF];
-    }
-    out[4] = ':';
-    out[9] = '\0';
-}
-
-Text CodeAddressText(std::uintptr_t offset)
-{
-    char buffer[10];
-    FormatCodeAddress(offset, buffer);
-    return buffer;
-}
-
 std::uintptr_t ThrowOffset(const void *thrownObject, const std::type_info *type) noexcept
 {
     const ThrowRecord &record = lastThrow;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/core/ErrorDescription.h"
 #include "text/Text.h"
 
 #include <cstdint>
@@ -21,10 +22,6 @@ void NoteExecutableMapping();
 // The address's offset in the executable, 0 when it lies outside it.
 // Async-signal-safe once NoteExecutableMapping has run.
 std::uintptr_t ExecutableOffset(std::uintptr_t address) noexcept;
-
-// "HHHH:LLLL" into out (9 characters and a terminating zero). Async-signal-safe.
-void FormatCodeAddress(std::uintptr_t offset, char (&out)[10]) noexcept;
-Text CodeAddressText(std::uintptr_t offset);
 
 // Notes the code that throws an exception object. The throw-site wrapper
 // (ThrowSite.cpp) calls it for every throw of an executable linked with

@@ -3,7 +3,7 @@
 
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/OwnStack.h"
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/platform/ProgramName.h"
 #include "app/platform/QtStart.h"
 #include "app/platform/StopBox.h"

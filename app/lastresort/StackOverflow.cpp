@@ -4,7 +4,7 @@
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/OwnStack.h"
 #include "app/lastresort/RuntimeErrorBox.h"
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/platform/ProgramName.h"
 
 #include <array>

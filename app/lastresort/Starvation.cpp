@@ -4,7 +4,7 @@
 #include "app/lastresort/OwnStack.h"
 #include "app/lastresort/RuntimeErrorBox.h"
 #include "app/platform/ErrorLine.h"
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 
 #include <QString>
 #include <QtGlobal>

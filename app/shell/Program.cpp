@@ -8,7 +8,7 @@
 #include "app/lastresort/StackOverflow.h"
 #include "app/lastresort/Starvation.h"
 #include "app/platform/DisplayWatch.h"
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/platform/QtStart.h"
 #include "app/platform/Termination.h"
 #include "app/platform/WindowSystem.h"

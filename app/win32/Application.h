@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/win32/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "controls/Form.h"
 
 #include <memory>

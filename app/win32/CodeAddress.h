@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/core/ErrorDescription.h"
 #include "text/Text.h"
 
 #include <cstdint>
@@ -16,10 +17,6 @@
 // The address's offset in the executable, 0 when it lies outside it.
 // Safe on an exhausted stack: it reads the loaded image's own header.
 std::uintptr_t ExecutableOffset(std::uintptr_t address) noexcept;
-
-// "HHHH:LLLL" into out, with a terminating zero; formats without a library.
-void FormatCodeAddress(std::uintptr_t offset, char (&out)[10]) noexcept;
-Text CodeAddressText(std::uintptr_t offset);
 
 // Every throw in the executable passes its object, type and the code that
 // threw it here (the link wraps __cxa_throw); the records are per thread.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/core/ErrorDescription.h"
 #include "text/Text.h"
 
 #include <cstdint>
@@ -11,18 +12,8 @@
 // the program's error objects: "Application Error", the error's class, the
 // module and code address where it was raised, and its message.
 
-struct ErrorDescription
-{
-    Text className;            // at most 31 characters
-    Text message;              // at most 255 characters, code page 1251
-    std::uintptr_t offset = 0; // see CodeAddress.h
-};
-
-ErrorDescription DescribeError(const std::exception_ptr &error);
-
-// The three lines of the box's text. The message gets a full stop when it is
-// not empty and does not end with one.
-Text FatalErrorText(const ErrorDescription &error, std::string_view moduleName);
+// Its text is FatalErrorText of DescribeError (app/core/ErrorDescription.h),
+// with the shell's ThrowOffset.
 
 // Shows the box, without an owner and above every window, and returns when
 // the user has dismissed it.

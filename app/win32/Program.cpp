@@ -2,7 +2,7 @@
 #include "app/win32/Program.h"
 
 #include "app/win32/Application.h"
-#include "app/win32/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/win32/FatalErrorBox.h"
 #include "app/win32/StackOverflow.h"
 

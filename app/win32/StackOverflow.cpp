@@ -2,7 +2,7 @@
 #include "app/win32/StackOverflow.h"
 
 #include "app/win32/CodeAddress.h"
-#include "app/win32/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/win32/StopBox.h"
 #include "app/win32/System.h"
 

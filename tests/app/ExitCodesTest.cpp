@@ -2,7 +2,7 @@
 // The shell as the user meets it: real child processes on an Xvfb of their
 // own, closed through the window system, their exit codes read from the
 // system. The task name and the ignored command line are checked on the way.
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "tests/app/XServer.h"
 
 #include <QCoreApplication>

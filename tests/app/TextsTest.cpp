@@ -95,7 +95,7 @@ ErrorDescription DescribeThrown(void (*thrower)())
     try {
         thrower();
     } catch (...) {
-        return DescribeError(std::current_exception());
+        return DescribeError(std::current_exception(), ThrowOffset);
     }
     return {};
 }

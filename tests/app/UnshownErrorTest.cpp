@@ -2,7 +2,7 @@
 // The line on standard error for an error that no box can show, read from a
 // child process that has no application object to show a box with: one
 // line, in the encoding of the locale, ended by one newline.
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 
 #include <QCoreApplication>
 #include <QProcess>

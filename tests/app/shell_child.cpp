@@ -8,7 +8,7 @@
 //   report-focus  nothing, and every change of focus is written to stdout;
 //   unshown-error no application object is made, so no box can show the
 //                 error that escapes: it is reported on standard error.
-#include "app/platform/ExitCode.h"
+#include "app/core/ExitCode.h"
 #include "app/shell/Application.h"
 #include "app/shell/FatalErrorBox.h"
 #include "app/shell/Program.h"

@@ -37,9 +37,9 @@ PRODUCT = {
     "controls": {"controls/core", "resources", "text", "std"},
     "resources": {"std", "Qt"},
     "Unit1": {"controls", "controls/core", "number", "resources", "text", "std"},
-    "app/core": {"controls/core", "text", "std"},
+    "app/core": {"controls/core", "number", "text", "std"},
     "app/platform": {"app/core", "controls", "controls/core", "text", "std", "Qt", "system"},
-    "app/lastresort": {"app/platform", "text", "std", "Qt", "system"},
+    "app/lastresort": {"app/core", "app/platform", "text", "std", "Qt", "system"},
     "app/shell": {"app/core", "app/lastresort", "app/platform", "controls", "controls/core",
                   "number", "resources", "text", "std", "Qt", "system"},
     "app/win32": {"app/core", "controls", "controls/core", "number", "resources", "text", "std",
@@ -57,7 +57,8 @@ MODULES = list(PRODUCT) + list(CONSUMERS)
 SOURCES = (".h", ".cpp", ".h.in")
 
 # The headers of the C++ standard library, with the C headers it carries
-# under their <cname> names.
+# under their <cname> names, and its runtime's ABI (cxxabi.h, for the names
+# of thrown types).
 STANDARD = set("""
     algorithm any array atomic barrier bit bitset charconv chrono codecvt compare
     complex concepts condition_variable coroutine deque exception execution expected
@@ -68,6 +69,7 @@ STANDARD = set("""
     sstream stack stdexcept stop_token streambuf string string_view syncstream
     system_error thread tuple type_traits typeindex typeinfo unordered_map
     unordered_set utility valarray variant vector version
+    cxxabi.h
     cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp
     csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
 """.split())

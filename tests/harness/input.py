@@ -30,12 +30,12 @@ class Input:
                                 capture_output=True, timeout=DEADLINE)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
-    def copied(self, marker):
+    def copied(self, marker, deadline=DEADLINE):
         """Waits until the clipboard holds something other than marker."""
         return wait_for("a copy on the clipboard",
                         lambda: (lambda text: None if text in (None, marker) else text)(
                             self.clipboard()),
-                        seen=self.clipboard)
+                        deadline=deadline, seen=self.clipboard)
 
     def offer_clipboard(self, data, target=None):
         """Puts the bytes data on the clipboard, offered as target when given."""

@@ -5,10 +5,14 @@ window worked as a user works it. Every script takes these facts from here."""
 
 import os
 
+from harness.waits import DEADLINE, Timeout
+
 # Frame convention of the program: the client area is the outer size less 8 x 27.
 FRAME_W, FRAME_H = 8, 27
 
 CAPTION = "Генератор случайных чисел ..."
+# How often the result box's text is copied before a read gives up.
+COPY_ATTEMPTS = 3
 
 
 def title_of(executable):
@@ -72,14 +76,22 @@ class MainWindow:
         self.win.click((x0 + x1) // 2, (y0 + y1) // 2)
 
     def result(self):
-        """The result box's text, copied out through the clipboard."""
+        """The result box's text, copied out through the clipboard. Under Wine
+        the program's copy reaches X through Wine's clipboard manager, which
+        can take in our marker after the program's copy when the machine is
+        busy: the copy is made again until it arrives."""
         self.reads += 1
         marker = f"<no copy {self.program.pid}.{self.reads}>"
         self.s.set_clipboard(marker)
         self.click(RESULT)
         self.win.wait_active()
-        self.s.key("Home", "shift+End", "ctrl+c")
-        return self.s.copied(marker)
+        for attempt in range(COPY_ATTEMPTS):
+            self.s.key("Home", "shift+End", "ctrl+c")
+            try:
+                return self.s.copied(marker, DEADLINE / COPY_ATTEMPTS)
+            except Timeout:
+                if attempt + 1 == COPY_ATTEMPTS:
+                    raise
 
     def enter_sequence(self, count):
         """Presses Enter count times, reading the result box after each."""

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks the desktop files and the manual page of an installed tree:
 #   check_stage.sh PREFIX APP_ID EXIT_CODES DEVELOPER_NAME DEVELOPER_EMAIL
-# EXIT_CODES is the program's list of its exit codes (app/platform/ExitCode.h),
+# EXIT_CODES is the program's list of its exit codes (app/core/ExitCode.h),
 # which the manual page must explain, each of them and no other.
 set -euo pipefail
 prefix=$1 id=$2 exit_codes=$3 developer="$4 <$5>"

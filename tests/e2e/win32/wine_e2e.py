@@ -252,7 +252,7 @@ def task_window(s, exe, out):
     if task is None or task["text"] != "numgen" or task["rect"] != (640, 512, 0, 0):
         faults.append(f"application window {task}")
     press_start_until(s, "numgen.exe", "0")
-    form = s.run("xdotool", "getactivewindow").decode().strip()
+    form = str(wait_for("an active window", s.active_window))
     s.run("xdotool", "windowminimize", form)
     wait_for("the main form hidden with the task",
              lambda: top(only_process(s, "numgen.exe"), "NumgenForm", visible=False))
@@ -260,7 +260,7 @@ def task_window(s, exe, out):
     s.run("xdotool", "windowactivate", str(task_x[0].id))
     wait_for("the main form back", lambda: top(only_process(s, "numgen.exe"), "NumgenForm"))
     wait_for("the main form active",
-             lambda: s.run("xdotool", "getactivewindow").decode().strip() == form)
+             lambda: str(s.active_window()) == form)
     press_start_until(s, "numgen.exe", "31")
     s.key("alt+F4")
     finish(program, 0)
