@@ -366,15 +366,8 @@ void TForm::Loaded()
 
 void TForm::Scale(int density)
 {
-    for (TControl *control : controls_) {
-        const int left = ScaleEdge(control->Left(), density);
-        const int top = ScaleEdge(control->Top(), density);
-        const int right = ScaleEdge(control->Left() + control->Width(), density);
-        const int bottom = ScaleEdge(control->Top() + control->Height(), density);
-        control->SetBounds(left, top, right - left, bottom - top);
-        if (control->FontHeight() > 0)
-            control->SetFont(control->FontName(), ScaleFontHeight(control->FontHeight(), density));
-    }
+    for (TControl *control : controls_)
+        ScaleControl(*control, density);
     SetBounds(left_, top_, ScaleExtent(left_, Width(), density),
               ScaleExtent(top_, Height(), density));
 }
