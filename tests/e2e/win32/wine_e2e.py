@@ -25,6 +25,7 @@ import subprocess
 from harness.numgen import (ABOUT, ABOUT_OUTER, CLOSED_OUTER, MainWindow, client_width,
                             empty_edges, scaled)
 from harness.runner import case, run_on_display
+from harness.screen import Pixels
 from harness.session import Session
 from harness.waits import DEADLINE, wait_for
 
@@ -212,6 +213,43 @@ def densities(s, exe, out):
         main.win.close()
         finish(main.program, 0)
     return faults
+
+
+# A dark, high-contrast scheme: light text on black everywhere the system's
+# colours reach.
+DARK_SCHEME = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255", "ButtonShadow": "255 255 255",
+               "ButtonHilight": "0 0 0", "ButtonDkShadow": "255 255 255", "Window": "0 0 0",
+               "WindowText": "255 255 255", "WindowFrame": "255 255 255", "GrayText": "0 255 0",
+               "Hilight": "0 255 255", "HilightText": "0 0 0"}
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures", "win32")
+
+
+@case(session=WineSession, windows=True)
+def dark_scheme(s, exe, out):
+    """Under a dark, high-contrast colour scheme the window looks as under
+    the classic one, pixel for pixel: its colours are its own."""
+    for name, value in DARK_SCHEME.items():
+        subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Colors", "/v", name, "/t",
+                        "REG_SZ", "/d", value, "/f"], env=s.wine.env, check=True,
+                       timeout=DEADLINE, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    s.run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))  # off every window
+    main = MainWindow(s, s.start(exe))
+    reference = Pixels.load(os.path.join(PICTURES, "opened-96.png"))
+    last = []
+
+    def same():
+        last[:] = [s.pixels(main.win.client_rect(), settled=True)]
+        return last[0] == reference
+    try:
+        wait_for("the window as under the classic scheme", same)
+    except AssertionError:
+        count, box, difference = last[0].difference(reference)
+        last[0].save(os.path.join(out, "dark-grab.png"))
+        difference.save(os.path.join(out, "dark-difference.png"))
+        raise AssertionError(f"{count} pixels differ from opened-96.png within {box}")
+    main.win.close()
+    finish(main.program, 0)
 
 
 @case(session=WineSession, windows=True)
