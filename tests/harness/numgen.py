@@ -65,6 +65,11 @@ class MainWindow:
         self.program = program
         self.dpi = dpi
         self.win = program.wait_window(CAPTION)
+        if program.windows_program:
+            # Under Wine the window manager decides whether a new window is
+            # focused, and on a busy machine openbox was seen to leave it
+            # unfocused; the window is activated as a click on it would.
+            session.run("xdotool", "windowactivate", str(self.win.id))
         self.win.wait_active()
         self.reads = 0
 

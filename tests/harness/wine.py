@@ -18,7 +18,6 @@ TEMPLATE = "NUMGEN_WINE_TEMPLATE"
 # Wine's own noise off, no prompt to install Mono or Gecko, and no menu
 # entries or file associations written into the home (as tests/wine/environment).
 QUIET = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
-DESKTOP_KEY = "[Control Panel\\\\Desktop]"
 
 
 def is_windows_program(executable):
@@ -37,19 +36,28 @@ def copy_prefix(template, prefix):
     shutil.copytree(template, prefix, symlinks=True, copy_function=copy)
 
 
-def set_density(prefix, dpi):
-    """The density the programs started from now on read (LogPixels), set in
-    the user's registry file itself while no wineserver holds it."""
+def set_user_values(prefix, key, values):
+    """Values (name: REG_SZ string, or int for a REG_DWORD) of a key of the
+    user's registry, set in its file while no wineserver holds it. The key
+    is one the template has (Control Panel\\Desktop, Control Panel\\Colors)."""
     path = os.path.join(prefix, "user.reg")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    value = f'"LogPixels"=dword:{dpi:08x}'
-    start = next(i for i, line in enumerate(lines) if line.startswith(DESKTOP_KEY))
+    header = "[" + key.replace("\\", "\\\\") + "]"
+    start = next(i for i, line in enumerate(lines) if line.startswith(header))
     end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("[")), len(lines))
-    kept = [line for line in lines[start + 1:end] if not line.startswith('"LogPixels"=')]
-    lines[start + 1:end] = kept[:1] + [value] + kept[1:]
+    names = {f'"{name}"=' for name in values}
+    kept = [line for line in lines[start + 1:end] if not line.startswith(tuple(names))]
+    added = [f'"{name}"=dword:{value:08x}' if isinstance(value, int) else f'"{name}"="{value}"'
+             for name, value in values.items()]
+    lines[start + 1:end] = kept[:1] + added + kept[1:]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+def set_density(prefix, dpi):
+    """The density the programs started from now on read (LogPixels)."""
+    set_user_values(prefix, "Control Panel\\Desktop", {"LogPixels": dpi})
 
 
 class WinePrefix:

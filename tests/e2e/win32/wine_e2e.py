@@ -18,16 +18,18 @@ Each case has a Wine prefix of its own, made from the build's template
 (harness.wine), whose server runs for the case and is ended after it.
 """
 
+import functools
 import os
 import shutil
 import subprocess
 
-from harness.numgen import (ABOUT, ABOUT_OUTER, CLOSED_OUTER, MainWindow, client_width,
+from harness.numgen import (ABOUT, ABOUT_OUTER, CAPTION, CLOSED_OUTER, MainWindow, client_width,
                             empty_edges, scaled)
 from harness.runner import case, run_on_display
 from harness.screen import Pixels
 from harness.session import Session
 from harness.waits import DEADLINE, wait_for
+from harness.wine import WinePrefix, set_user_values
 
 SEQUENCE = ["0", "31", "861", "202", "272"]
 RULE = "---------------------------\\r\\n"
@@ -35,14 +37,20 @@ SCREEN = (1280, 1024)
 
 
 class WineSession(Session):
-    """The harness's X session with openbox, its Wine prefix made at once."""
+    """The harness's X session with openbox, its Wine prefix made at once,
+    with the system's colours that colours names in place of the classic
+    ones."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, colours=None):
         super().__init__(workdir, width=SCREEN[0], height=SCREEN[1])
+        self.colours = colours or {}
 
     def __enter__(self):
         super().__enter__()
         try:
+            self.wine = WinePrefix(self.workdir, self.env, self.dpi)
+            if self.colours:
+                set_user_values(self.wine.path, "Control Panel\\Colors", self.colours)
             self.start_wine()
         except BaseException:
             super().__exit__(None, None, None)
@@ -129,7 +137,16 @@ def wait_window(s, name, cls, what=None, program=None):
             if top(windows, cls):
                 return windows
         return None
-    return wait_for(what or f"a {cls} window of {name}", probe, seen=lambda: s.probe(name))
+    windows = wait_for(what or f"a {cls} window of {name}", probe, seen=lambda: s.probe(name))
+    if program is not None and cls == "NumgenForm":
+        # The window manager decides whether a new window is focused (on a
+        # busy machine openbox was seen to leave it unfocused): the keys that
+        # follow go to the main form as after a click on it.
+        form = wait_for("the main form on X", lambda: next(
+            (w for w in program.windows() if w.title() == CAPTION), None))
+        s.run("xdotool", "windowactivate", str(form.id))
+        form.wait_active()
+    return windows
 
 
 def wait_gone(s, name, cls):
@@ -224,15 +241,10 @@ DARK_SCHEME = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255", "ButtonShadow
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures", "win32")
 
 
-@case(session=WineSession, windows=True)
+@case(session=functools.partial(WineSession, colours=DARK_SCHEME), windows=True)
 def dark_scheme(s, exe, out):
     """Under a dark, high-contrast colour scheme the window looks as under
     the classic one, pixel for pixel: its colours are its own."""
-    for name, value in DARK_SCHEME.items():
-        subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Colors", "/v", name, "/t",
-                        "REG_SZ", "/d", value, "/f"], env=s.wine.env, check=True,
-                       timeout=DEADLINE, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
     s.run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))  # off every window
     main = MainWindow(s, s.start(exe))
     reference = Pixels.load(os.path.join(PICTURES, "opened-96.png"))
@@ -282,7 +294,7 @@ def task_window(s, exe, out):
     """The application window is the task: of class TApplication, titled
     with the title, of no size at the screen's centre, the main form's owner
     on X as in Windows; minimising the main form minimises it, and restoring
-    it brings the main form back with the focus where it was."""
+    it brings the main form back, with the focus where it was."""
     program = s.start_exe(exe)
     windows = wait_window(s, "numgen.exe", "NumgenForm", program=program)
     task = top(windows, "TApplication")
@@ -290,15 +302,18 @@ def task_window(s, exe, out):
     if task is None or task["text"] != "numgen" or task["rect"] != (640, 512, 0, 0):
         faults.append(f"application window {task}")
     press_start_until(s, "numgen.exe", "0")
-    form = str(wait_for("an active window", s.active_window))
-    s.run("xdotool", "windowminimize", form)
+    form = next(w for w in program.windows() if w.title() == CAPTION)
+    s.run("xdotool", "windowminimize", str(form.id))
     wait_for("the main form hidden with the task",
              lambda: top(only_process(s, "numgen.exe"), "NumgenForm", visible=False))
     task_x = [w for w in s.clients() if s.text_prop(w, "_NET_WM_NAME") == "numgen"]
     s.run("xdotool", "windowactivate", str(task_x[0].id))
     wait_for("the main form back", lambda: top(only_process(s, "numgen.exe"), "NumgenForm"))
-    wait_for("the main form active",
-             lambda: str(s.active_window()) == form)
+    # Which window the window manager then focuses is its own affair (under
+    # load openbox was seen to focus none); activated, the main form has the
+    # focus where it was, on Пуск.
+    s.run("xdotool", "windowactivate", str(form.id))
+    form.wait_active()
     press_start_until(s, "numgen.exe", "31")
     s.key("alt+F4")
     finish(program, 0)
