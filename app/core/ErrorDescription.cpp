@@ -83,3 +83,18 @@ Text CodeAddressText(std::uintptr_t offset)
     FormatCodeAddress(offset, buffer);
     return buffer;
 }
+
+void FormatFailureCode(int code, char (&out)[4]) noexcept
+{
+    out[0] = char('0' + code / 100 % 10);
+    out[1] = char('0' + code / 10 % 10);
+    out[2] = char('0' + code % 10);
+    out[3] = '\0';
+}
+
+Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
+{
+    char code[4];
+    FormatFailureCode(failureCode, code);
+    return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
+}

@@ -37,3 +37,11 @@ Text FatalErrorText(const ErrorDescription &error, std::string_view moduleName);
 // a library, so it is safe on an exhausted stack and in a signal handler.
 void FormatCodeAddress(std::uintptr_t offset, char (&out)[10]) noexcept;
 Text CodeAddressText(std::uintptr_t offset);
+
+// A failure code as the last-resort box writes it, right-aligned over three
+// zeros ("005"), into out with a terminating zero; safe where
+// FormatCodeAddress is.
+void FormatFailureCode(int code, char (&out)[4]) noexcept;
+
+// The last-resort box's text: "Runtime error 202 at 0000:1A2B."
+Text RuntimeErrorText(int failureCode, std::uintptr_t offset);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/lastresort/RuntimeErrorBox.h"
 
+#include "app/core/ErrorDescription.h"
+#include "app/core/ExitCode.h"
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/OwnStack.h"
-#include "app/core/ExitCode.h"
 #include "app/platform/ProgramName.h"
 #include "app/platform/QtStart.h"
 #include "app/platform/StopBox.h"
@@ -36,25 +37,10 @@ bool IsCodeAddress(std::string_view text)
 }
 } // namespace
 
-void FormatFailureCode(int code, char (&out)[4]) noexcept
-{
-    out[0] = char('0' + code / 100 % 10);
-    out[1] = char('0' + code / 10 % 10);
-    out[2] = char('0' + code % 10);
-    out[3] = '\0';
-}
-
 bool IsRuntimeErrorMode(int argc, char *argv[])
 {
     return argc == 4 && std::string_view(argv[1]) == RuntimeErrorArgument &&
            IsFailureCode(argv[2]) && IsCodeAddress(argv[3]);
-}
-
-Text RuntimeErrorText(int failureCode, std::uintptr_t offset)
-{
-    char code[4];
-    FormatFailureCode(failureCode, code);
-    return Text("Runtime error ") + code + " at " + CodeAddressText(offset) + ".";
 }
 
 namespace {

@@ -14,15 +14,8 @@
 // failure code as three decimal digits, argv[3] the code address HHHH:LLLL.
 inline constexpr char RuntimeErrorArgument[] = "--numgen-runtime-error";
 
-// The failure code as three decimal digits, right-aligned with zeros (5 gives
-// "005"). Async-signal-safe.
-void FormatFailureCode(int code, char (&out)[4]) noexcept;
-
 // Whether the command line is the private one of the runtime-error mode.
 bool IsRuntimeErrorMode(int argc, char *argv[]);
 
 // The runtime-error mode: shows the box and returns the failure code.
 int RunRuntimeErrorMode(char *argv[]);
-
-// "Runtime error 202 at 0000:1A2B."
-Text RuntimeErrorText(int failureCode, std::uintptr_t offset);

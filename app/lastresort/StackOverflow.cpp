@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/lastresort/StackOverflow.h"
 
+#include "app/core/ErrorDescription.h"
+#include "app/core/ExitCode.h"
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/OwnStack.h"
 #include "app/lastresort/RuntimeErrorBox.h"
-#include "app/core/ExitCode.h"
 #include "app/platform/ProgramName.h"
 
 #include <array>

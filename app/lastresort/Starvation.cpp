@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/lastresort/Starvation.h"
 
+#include "app/core/ExitCode.h"
 #include "app/lastresort/OwnStack.h"
 #include "app/lastresort/RuntimeErrorBox.h"
 #include "app/platform/ErrorLine.h"
-#include "app/core/ExitCode.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -232,4 +232,3 @@ int WaylandOutputScale(const QByteArray &socketPath)
     });
     return told && scale >= 1 ? scale : 1;
 }
-

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell/Program.h"
 
+#include "app/core/ExitCode.h"
 #include "app/lastresort/CodeAddress.h"
 #include "app/lastresort/Inheritance.h"
 #include "app/lastresort/OwnStack.h"
@@ -8,7 +9,6 @@
 #include "app/lastresort/StackOverflow.h"
 #include "app/lastresort/Starvation.h"
 #include "app/platform/DisplayWatch.h"
-#include "app/core/ExitCode.h"
 #include "app/platform/QtStart.h"
 #include "app/platform/Termination.h"
 #include "app/platform/WindowSystem.h"

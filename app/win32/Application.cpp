@@ -76,7 +76,7 @@ TApplication::TApplication()
         throw CannotStart();
     // Visible, so that it is the task, but of no size, so that it is never
     // seen: a popup without a caption, at the centre of the screen.
-    window_ = CreateWindowExW(0, WindowClass, Wide(ApplicationTitle()).c_str(),
+    window_ = CreateWindowExW(0, WindowClass, ToWide(ApplicationTitle()).c_str(),
                               WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
                               0, 0, nullptr, nullptr, module, this);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/win32/Program.h"
 
-#include "app/win32/Application.h"
 #include "app/core/ExitCode.h"
+#include "app/win32/Application.h"
 #include "app/win32/FatalErrorBox.h"
 #include "app/win32/StackOverflow.h"
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/win32/StackOverflow.h"
 
-#include "app/win32/CodeAddress.h"
+#include "app/core/ErrorDescription.h"
 #include "app/core/ExitCode.h"
+#include "app/win32/CodeAddress.h"
 #include "app/win32/StopBox.h"
 #include "app/win32/System.h"
 
@@ -38,9 +39,10 @@ BOOL CALLBACK HideWindow(HWND window, LPARAM)
                  "i"(offsetof(NT_TIB, StackBase)));
     asm volatile("movq %0, %%gs:%c1" ::"r"(spareStack), "i"(offsetof(NT_TIB, StackLimit)));
     EnumThreadWindows(GetCurrentThreadId(), HideWindow, 0);
-    char address[10];
-    FormatCodeAddress(ExecutableOffset(faultAddress.load()), address);
-    ShowStopBox("Error", Text("Runtime error 202 at ") + address + ".", nullptr, true);
+    ShowStopBox(
+        "Error",
+        RuntimeErrorText(ToInt(ExitCode::StackOverflow), ExecutableOffset(faultAddress.load())),
+        nullptr, true);
     ExitProcess(ToInt(ExitCode::StackOverflow));
 }
 

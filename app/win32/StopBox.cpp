@@ -75,7 +75,7 @@ void Paint(HWND window, const Box &box)
 void Copy(HWND window, const Box &box)
 {
     std::wstring copy;
-    for (const wchar_t c : Wide(CopiedBoxText(box.caption, box.text, ButtonCaption))) {
+    for (const wchar_t c : ToWide(CopiedBoxText(box.caption, box.text, ButtonCaption))) {
         if (c == L'\n')
             copy += L'\r';
         copy += c;
@@ -180,14 +180,14 @@ SIZE Layout(Box &box, HDC dc, const RECT &workArea, DWORD style, DWORD exStyle,
     GetTextMetricsW(dc, &textMetrics);
     box.lineHeight = textMetrics.tmHeight;
     const RunWidth width = [dc](std::string_view run) {
-        const std::wstring wide = Wide(run);
+        const std::wstring wide = ToWide(run);
         SIZE size{};
         GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
     };
     int textWidth = 0;
     for (const Text &line : BreakLines(box.text, textLimit, width)) {
-        const std::wstring &added = box.lines.emplace_back(Wide(DrawnPart(line)));
+        const std::wstring &added = box.lines.emplace_back(ToWide(DrawnPart(line)));
         std::vector<INT> &advances = box.advances.emplace_back(added.size() + 1, 0);
         SIZE size{};
         // The extents come as the width up to each character's end.
@@ -204,7 +204,7 @@ SIZE Layout(Box &box, HDC dc, const RECT &workArea, DWORD style, DWORD exStyle,
     int captionWidth = 0;
     if (HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont)) {
         const HGDIOBJ old = SelectObject(dc, captionFont);
-        const std::wstring caption = Wide(box.caption);
+        const std::wstring caption = ToWide(box.caption);
         SIZE size{};
         GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &size);
         captionWidth = size.cx + 3 * metrics.iCaptionWidth + Scaled(2 * Margin, dpi);
@@ -263,7 +263,7 @@ void ShowStopBox(const Text &caption, const Text &text, HWND__ *owner, bool syst
     const int height = outer.bottom - outer.top;
     const int left = workArea.left + std::max(0L, (workArea.right - workArea.left - width) / 2);
     const int top = workArea.top + std::max(0L, (workArea.bottom - workArea.top - height) / 2);
-    HWND window = CreateWindowExW(exStyle, ClassName, Wide(caption).c_str(), style, left, top,
+    HWND window = CreateWindowExW(exStyle, ClassName, ToWide(caption).c_str(), style, left, top,
                                   width, height, owner, nullptr, GetModuleHandleW(nullptr), &box);
     if (!window) {
         DeleteObject(box.font);
@@ -277,7 +277,7 @@ void ShowStopBox(const Text &caption, const Text &text, HWND__ *owner, bool syst
     const int buttonWidth = Scaled(ButtonWidth, box.dpi);
     const int buttonHeight = Scaled(ButtonHeight, box.dpi);
     box.button = CreateWindowExW(
-        0, L"BUTTON", Wide(ButtonCaption).c_str(),
+        0, L"BUTTON", ToWide(ButtonCaption).c_str(),
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, (client.cx - buttonWidth) / 2,
         client.cy - Scaled(Margin, box.dpi) - buttonHeight, buttonWidth, buttonHeight, window,
         reinterpret_cast<HMENU>(IDOK), GetModuleHandleW(nullptr), nullptr);

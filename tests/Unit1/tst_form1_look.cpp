@@ -102,7 +102,8 @@ private slots:
 
     void logoAtNaturalSize()
     {
-        const QImage logo = QImage(ResourcePath(Pictures::Logo)).convertToFormat(QImage::Format_RGB32);
+        const QImage logo =
+            QImage(ResourcePath(Pictures::Logo)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(logo.size(), QSize(64, 64));
         const QImage shown = Grab().copy(256, 8, 64, 64);
         QCOMPARE(shown, logo);

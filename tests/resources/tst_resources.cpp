@@ -68,10 +68,10 @@ void TestResources::loadsWithSizeAndDepth_data()
     QTest::addColumn<int>("colourCount");
     QTest::addColumn<bool>("hasAlpha");
 
-    QTest::newRow("icon") << ResourcePath(Pictures::Icon) << QSize(32, 32) << 4 << QImage::Format_Indexed8 << 16
-                          << true;
-    QTest::newRow("logo") << ResourcePath(Pictures::Logo) << QSize(64, 64) << 4 << QImage::Format_Indexed8 << 16
-                          << false;
+    QTest::newRow("icon") << ResourcePath(Pictures::Icon) << QSize(32, 32) << 4
+                          << QImage::Format_Indexed8 << 16 << true;
+    QTest::newRow("logo") << ResourcePath(Pictures::Logo) << QSize(64, 64) << 4
+                          << QImage::Format_Indexed8 << 16 << false;
     QTest::newRow("glyph strip") << ResourcePath(Pictures::GlyphStrip) << QSize(36, 18) << 24
                                  << QImage::Format_RGB32 << 0 << false;
 }
