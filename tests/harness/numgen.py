@@ -6,6 +6,7 @@ window worked as a user works it. Every script takes these facts from here."""
 import os
 
 from harness.waits import DEADLINE, Timeout
+from harness.wine import is_windows_program
 
 # Frame convention of the program: the client area is the outer size less 8 x 27.
 FRAME_W, FRAME_H = 8, 27
@@ -57,6 +58,18 @@ def client_size(dpi):
             scaled(ORIGIN[1] + outer_h, dpi) - scaled(ORIGIN[1], dpi) - FRAME_H)
 
 
+def active_main_window(session, program):
+    """The program's main window once it is active. Under Wine the window
+    manager decides whether a new window is focused, and on a busy machine
+    openbox was seen to leave it unfocused: there the window is activated as
+    a click on it would."""
+    window = program.wait_window(CAPTION)
+    if is_windows_program(program.executable):
+        session.run("xdotool", "windowactivate", str(window.id))
+    window.wait_active()
+    return window
+
+
 class MainWindow:
     """The numgen main window, seen and worked from outside."""
 
@@ -64,13 +77,7 @@ class MainWindow:
         self.s = session
         self.program = program
         self.dpi = dpi
-        self.win = program.wait_window(CAPTION)
-        if program.windows_program:
-            # Under Wine the window manager decides whether a new window is
-            # focused, and on a busy machine openbox was seen to leave it
-            # unfocused; the window is activated as a click on it would.
-            session.run("xdotool", "windowactivate", str(self.win.id))
-        self.win.wait_active()
+        self.win = active_main_window(session, program)
         self.reads = 0
 
     def click(self, rect):

@@ -40,7 +40,7 @@ class Program:
                                          cwd=cwd or session.workdir, **streams)
         self.started = time.monotonic()
         self.pid = self.proc.pid
-        self.windows_program = executable.lower().endswith(".exe")
+        self.executable = executable
 
     def poll(self):
         return self.proc.poll()

@@ -74,22 +74,26 @@ class WinePrefix:
         copy_prefix(template, self.path)
         set_density(self.path, dpi)
         self.env = dict(env, WINEPREFIX=self.path, **QUIET)
-        self.server = None
+        self.server = False
 
     def start_server(self):
         """The prefix's wineserver, started once and kept until close(), so
-        that each program does not wait for a server of its own to go."""
-        if self.server is None:
-            self.server = subprocess.Popen(["wineserver", "--foreground", "--persistent"],
-                                           env=self.env, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL)
+        that each program does not wait for a server of its own to go. It
+        detaches once it takes connections: a program started before that
+        would start a second server of its own, which the soak saw fail the
+        program at its start."""
+        if not self.server:
+            subprocess.run(["wineserver", "--persistent"], env=self.env, check=True,
+                           timeout=DEADLINE, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            self.server = True
 
     def set_density(self, dpi):
         """The density for the programs started from now on, set with Wine's
         own reg while the server runs. Its output goes nowhere: Wine's
         services, which a first program starts, inherit it and would keep a
         pipe open for as long as they run."""
-        if self.server is None:
+        if not self.server:
             set_density(self.path, dpi)
             return
         subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
@@ -103,15 +107,14 @@ class WinePrefix:
         return ("wine",)
 
     def close(self):
-        if self.server is None:
+        """Ends the server and every program of the prefix, and waits for it."""
+        if not self.server:
             return
-        subprocess.run(["wineserver", "--kill"], env=self.env, timeout=DEADLINE, check=False)
-        try:
-            self.server.wait(DEADLINE)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
-            self.server.wait()
-        self.server = None
+        for command in ("--kill", "--wait"):
+            subprocess.run(["wineserver", command], env=self.env, timeout=DEADLINE, check=False,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        self.server = False
 
 
 def run_test_program(executable, folder):

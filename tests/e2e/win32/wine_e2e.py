@@ -23,8 +23,8 @@ import os
 import shutil
 import subprocess
 
-from harness.numgen import (ABOUT, ABOUT_OUTER, CAPTION, CLOSED_OUTER, MainWindow, client_width,
-                            empty_edges, scaled)
+from harness.numgen import (ABOUT, ABOUT_OUTER, CAPTION, CLOSED_OUTER, MainWindow,
+                            active_main_window, client_width, empty_edges, scaled)
 from harness.runner import case, run_on_display
 from harness.screen import Pixels
 from harness.session import Session
@@ -139,13 +139,7 @@ def wait_window(s, name, cls, what=None, program=None):
         return None
     windows = wait_for(what or f"a {cls} window of {name}", probe, seen=lambda: s.probe(name))
     if program is not None and cls == "NumgenForm":
-        # The window manager decides whether a new window is focused (on a
-        # busy machine openbox was seen to leave it unfocused): the keys that
-        # follow go to the main form as after a click on it.
-        form = wait_for("the main form on X", lambda: next(
-            (w for w in program.windows() if w.title() == CAPTION), None))
-        s.run("xdotool", "windowactivate", str(form.id))
-        form.wait_active()
+        active_main_window(s, program)  # the keys that follow go to it
     return windows
 
 
