@@ -17,10 +17,6 @@ constexpr int IconGap = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 12;
-// The text takes at most this share of the work area's width, as a system
-// box does; the rest of the width is the frame, the icon and the margins.
-constexpr int TextShareNumerator = 5;
-constexpr int TextShareDenominator = 8;
 
 constexpr wchar_t ClassName[] = L"NumgenStopBox";
 constexpr char ButtonCaption[] = "OK";
@@ -170,15 +166,18 @@ SIZE Layout(Box &box, HDC dc, const RECT &workArea, DWORD style, DWORD exStyle,
     const int workWidth = workArea.right - workArea.left;
     const int workHeight = workArea.bottom - workArea.top;
     const int textLeft = Scaled(Margin + IconSize + IconGap, dpi);
-    const int textLimit =
-        std::max(Scaled(ButtonWidth, dpi),
-                 (workWidth - frameWidth) * TextShareNumerator / TextShareDenominator - textLeft -
-                     Scaled(Margin, dpi));
 
     const HGDIOBJ oldFont = SelectObject(dc, box.font);
     TEXTMETRICW textMetrics;
     GetTextMetricsW(dc, &textMetrics);
     box.lineHeight = textMetrics.tmHeight;
+    // The lines as wide as the Linux build's box lets them be: so many
+    // average characters, or what the work area leaves beside the frame,
+    // the icon and the margins.
+    const int textLimit =
+        std::max(Scaled(ButtonWidth, dpi),
+                 GreatestLineWidth(textMetrics.tmAveCharWidth,
+                                   workWidth - frameWidth - textLeft - Scaled(Margin, dpi)));
     const RunWidth width = [dc](std::string_view run) {
         const std::wstring wide = ToWide(run);
         SIZE size{};
