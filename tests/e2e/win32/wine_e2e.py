@@ -326,6 +326,13 @@ def minimised_start(s, exe, out):
     clients = wait_for("the main window and the task on X", shown)
     wait_window(s, "numgen.exe", "NumgenForm")
     states = [s.prop(w, "WM_STATE", s.atom("WM_STATE"))[0] for w in clients]
+    # Alt+F4 goes to the focused window, which openbox on a busy machine may
+    # not have made the main window (its process here is start.exe's child,
+    # so active_main_window cannot find it by the program's windows).
+    form = next(w for w in clients if s.text_prop(w, "_NET_WM_NAME") == CAPTION)
+    s.run("xdotool", "windowactivate", str(form.id))
+    wait_for("the main window active", lambda: s.active_window() == form.id,
+             seen=s.active_window)
     s.key("alt+F4")
     finish(program, 0)
     # WM_STATE 1 is NormalState, 3 IconicState.
